@@ -1,0 +1,10 @@
+#include "engine/data/PlayerPrefs.h"
+
+namespace eng {
+
+SettingsStore& playerPrefs() {
+  static SettingsStore store;
+  return store;
+}
+
+}  // namespace eng

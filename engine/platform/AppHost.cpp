@@ -1,0 +1,256 @@
+#include "engine/platform/AppHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PointerRouting.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+std::optional<Key> keyFromSdl(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_q: return Key::Q;
+    case SDLK_w: return Key::W;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: return Key::Return;
+    default: return std::nullopt;
+  }
+}
+
+int sdlButton(Uint8 b) {
+  switch (b) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_MIDDLE: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    default: return -1;
+  }
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+  return v[i];
+}
+}  // namespace
+
+AppHost::AppHost(HostOptions options) : options_(std::move(options)) {
+  dataDir_ = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+}
+
+AppHost::~AppHost() {
+  renderer_.reset();
+  context_.reset();
+}
+
+fs::path AppHost::defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "glintrun";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/glintrun";
+  return fs::current_path() / "glintrun-data";
+}
+
+bool AppHost::start() {
+  std::error_code ec;
+  fs::create_directories(dataDir_, ec);
+  log::init(dataDir_ / "log.txt");
+  Random::global().reseed(options_.seed);
+  playerPrefs().open(dataDir_);
+  Application::setOpenUrlRecorder(options_.headless);
+
+  RenderContextDef def;
+  def.size = options_.size;
+  if (options_.headless) {
+    def.backend = options_.needsOffscreenGl ? RenderBackend::Offscreen : RenderBackend::None;
+  } else {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    def.backend = (display && *display) || (wayland && *wayland) ? RenderBackend::Window : RenderBackend::Offscreen;
+  }
+  std::string error;
+  context_ = RenderContext::create(def, &error);
+  if (!context_) {
+    log::error("display: cannot start the {} backend: {}", backendName(def.backend), error);
+    return false;
+  }
+  if (context_->hasGl()) {
+    renderer_ = Renderer::create(*context_, &error);
+    if (!renderer_) {
+      log::error("renderer: {}", error);
+      return false;
+    }
+  }
+  log::info("display: {} backend, {}x{}", backendName(def.backend), context_->drawableSize().x,
+            context_->drawableSize().y);
+  FrameLoop::instance().addHook(FramePhase::Input, [] { PointerRouting::dispatch(); }, 100);
+  FrameLoop::instance().addHook(FramePhase::Render, [this] { drawAndCapture(); }, 100);
+  FrameLoop::instance().addHook(FramePhase::FrameEnd, [] { playerPrefs().flushIfDirty(); }, 100);
+  return true;
+}
+
+glm::ivec2 AppHost::screenSize() const { return context_ ? context_->drawableSize() : options_.size; }
+
+void AppHost::pause() {
+  if (paused_) return;
+  paused_ = true;
+  Application::setPaused(true);
+  Scene::active().broadcastApplicationPause(true);
+  playerPrefs().save();
+}
+
+void AppHost::resume() {
+  if (!paused_) return;
+  paused_ = false;
+  Application::setPaused(false);
+  Scene::active().broadcastApplicationPause(false);
+}
+
+void AppHost::quit(int code) {
+  if (quitting_) return;
+  quitting_ = true;
+  exitCode_ = code;
+}
+
+void AppHost::pollWindowEvents() {
+  Input& in = Input::instance();
+  const int height = screenSize().y;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quit(0); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) pause();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) resume();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && context_)
+          context_->setSize({e.window.data1, e.window.data2});
+        break;
+      case SDL_MOUSEMOTION: in.setPointer({static_cast<float>(e.motion.x), static_cast<float>(height - e.motion.y)}); break;
+      case SDL_MOUSEBUTTONDOWN:
+        in.setPointer({static_cast<float>(e.button.x), static_cast<float>(height - e.button.y)});
+        in.pointerDown(sdlButton(e.button.button));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        in.setPointer({static_cast<float>(e.button.x), static_cast<float>(height - e.button.y)});
+        in.pointerUp(sdlButton(e.button.button));
+        break;
+      case SDL_MOUSEWHEEL: in.wheel(static_cast<float>(e.wheel.y) * 0.1f); break;
+      case SDL_KEYDOWN:
+        if (auto k = keyFromSdl(e.key.keysym.sym); k && !e.key.repeat) in.keyDown(*k);
+        break;
+      case SDL_KEYUP:
+        if (auto k = keyFromSdl(e.key.keysym.sym)) in.keyUp(*k);
+        break;
+      default: break;
+    }
+  }
+}
+
+void AppHost::drawAndCapture() {
+  if (!renderer_) {
+    if (pendingShot_) {
+      log::error("screenshot {}: this run has no display to draw with", pendingShot_->string());
+      pendingShot_.reset();
+    }
+    return;
+  }
+  if (drawer_) {
+    drawer_(*renderer_);
+  } else {
+    renderer_->render(RenderFrame{});
+  }
+  if (pendingShot_) {
+    if (renderer_->captureFramePng(*pendingShot_))
+      log::info("screenshot written to {}", fs::absolute(*pendingShot_).string());
+    else
+      log::error("screenshot {} could not be written", pendingShot_->string());
+    pendingShot_.reset();
+  }
+  context_->present();
+}
+
+int AppHost::run(const std::function<void()>& loadScene) {
+  loadScene();
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  int64_t frames = 0;
+  const bool windowed = context_ && context_->window();
+  while (!quitting_) {
+    Input::instance().beginFrame();
+    if (windowed) pollWindowEvents();
+    if (driver_) driver_->beforeFrame(*this);
+    if (quitting_) break;
+    const bool lastScripted = !driver_ && options_.frames >= 0 && frames + 1 >= options_.frames;
+    if (lastScripted && options_.screenshot) pendingShot_ = options_.screenshot;
+
+    float dt = kHeadlessFrame;
+    if (windowed) {
+      const auto now = Clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    FrameLoop::instance().runFrame(dt);
+    ++frames;
+    if (options_.stats) {
+      const FrameTimings& t = FrameLoop::instance().lastTimings();
+      updateMs_.push_back(t.updateMs);
+      physicsMs_.push_back(t.physicsMs);
+      renderMs_.push_back(t.renderMs);
+    }
+    if (Application::quitRequested()) quit(0);
+    if (driver_) {
+      driver_->afterFrame(*this);
+      if (driver_->finished()) quit(driver_->exitCode());
+    } else if (options_.frames >= 0 && frames >= options_.frames) {
+      quit(0);
+    }
+    if (windowed && Time::targetFrameRate() > 0) {
+      // Honour the target frame rate when vsync is slower or absent.
+      const auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate());
+      const auto spent = Clock::now() - last;
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+  }
+  Scene::active().broadcastApplicationQuit();
+  playerPrefs().save();
+  if (options_.stats) printStats();
+  return exitCode_;
+}
+
+void AppHost::printStats() const {
+  auto block = [](const std::vector<double>& v) {
+    double sum = 0, mx = 0;
+    for (double x : v) {
+      sum += x;
+      mx = std::max(mx, x);
+    }
+    return fmt::format("{{\"mean\":{:.4f},\"p50\":{:.4f},\"p99\":{:.4f},\"max\":{:.4f}}}",
+                       v.empty() ? 0.0 : sum / static_cast<double>(v.size()), percentile(v, 0.5), percentile(v, 0.99), mx);
+  };
+  fmt::print("{{\"frames\":{},\"update_ms\":{},\"physics_ms\":{},\"render_ms\":{}}}\n", updateMs_.size(),
+             block(updateMs_), block(physicsMs_), block(renderMs_));
+  std::fflush(stdout);
+}
+
+}  // namespace eng

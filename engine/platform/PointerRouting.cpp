@@ -1,0 +1,73 @@
+#include "engine/platform/PointerRouting.h"
+
+#include <map>
+
+#include "engine/platform/Input.h"
+
+namespace eng {
+namespace {
+struct State {
+  std::map<int, PointerRouting::Receiver> receivers;
+  std::map<int, PointerRouting::Locator> locators;
+  int next = 1;
+  Vec2 lastPointer{0, 0};
+};
+State& state() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+int PointerRouting::addReceiver(Receiver r) {
+  state().receivers[state().next] = std::move(r);
+  return state().next++;
+}
+void PointerRouting::removeReceiver(int id) { state().receivers.erase(id); }
+int PointerRouting::addLocator(Locator l) {
+  state().locators[state().next] = std::move(l);
+  return state().next++;
+}
+void PointerRouting::removeLocator(int id) { state().locators.erase(id); }
+
+std::optional<Vec2> PointerRouting::locate(GameObject& obj, std::string& why) {
+  why = "it is neither an interface element nor a collider";
+  for (auto& [id, l] : state().locators) {
+    bool handled = false;
+    std::string reason;
+    auto p = l(obj, reason, handled);
+    if (p) return p;
+    if (handled) {
+      why = reason;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+void PointerRouting::dispatch() {
+  State& s = state();
+  const Input& in = Input::instance();
+  const Vec2 p = Input::mousePosition();
+  // Copy: a receiver may register or drop receivers.
+  const auto receivers = s.receivers;
+  if (const float w = Input::getAxis("Mouse ScrollWheel"); w != 0)
+    for (auto& [id, r] : receivers)
+      if (r.wheel) r.wheel(w);
+  if (in.primaryPressedThisFrame())
+    for (auto& [id, r] : receivers)
+      if (r.down) r.down(p);
+  if (Input::getMouseButton(0) && p != s.lastPointer)
+    for (auto& [id, r] : receivers)
+      if (r.drag) r.drag(p);
+  if (in.primaryReleasedThisFrame())
+    for (auto& [id, r] : receivers)
+      if (r.up) r.up(p);
+  s.lastPointer = p;
+}
+
+void PointerRouting::clear() {
+  state().receivers.clear();
+  state().locators.clear();
+}
+
+}  // namespace eng

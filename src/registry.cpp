@@ -1,0 +1,5 @@
+#include "src/registry.h"
+
+namespace game {
+void registerGameTypes() {}
+}  // namespace game
