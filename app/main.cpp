@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/AppHost.h"

@@ -233,7 +233,7 @@ int AppHost::run(const std::function<void()>& loadScene) {
     }
   }
   Scene::active().broadcastApplicationQuit();
-  playerPrefs().save();
+  playerPrefs().close();
   if (options_.stats) printStats();
   return exitCode_;
 }
