@@ -15,9 +15,11 @@ struct Registry {
   std::vector<uint32_t> free;
 };
 
+// Never destroyed: objects owned by static scenes die after any static
+// registry would, and must still find their slot.
 Registry& registry() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 }  // namespace

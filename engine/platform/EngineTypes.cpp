@@ -1,10 +1,20 @@
 #include "engine/platform/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace eng {
 
-void registerEngineTypes() { TypeRegistry::get<Transform>(); }
+void registerEngineTypes() {
+  TypeRegistry::get<Transform>();
+  registerPhysicsTypes();
+  registerRenderTypes();
+  registerAnimTypes();
+  registerAudioTypes();
+}
 
 }  // namespace eng
