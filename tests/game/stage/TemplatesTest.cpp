@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/platform/EngineTypes.h"
+#include "engine/vcam/VcamTypes.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kAssets = fs::path(GLINTRUN_SOURCE_DIR) / "assets";
+
+std::vector<fs::path> templateFiles() {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(kAssets / "templates"))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class TemplateFileTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    eng::Resources::setRoot(kAssets);
+    eng::registerEngineTypes();
+    // The virtual cameras are not part of registerEngineTypes yet; the run's follow camera needs them.
+    eng::registerVcamTypes();
+  }
+};
+
+// Each file builds whole: known component types and fields, existing meshes and materials.
+TEST_F(TemplateFileTest, EveryTemplateLoads) {
+  const std::vector<fs::path> files = templateFiles();
+  ASSERT_FALSE(files.empty());
+  eng::Scene library("templates");
+  for (const fs::path& f : files) {
+    try {
+      eng::GameObject* root = eng::SceneLoader::loadTemplate(library, f);
+      ASSERT_NE(root, nullptr) << f;
+      EXPECT_EQ(root->name(), f.stem().string()) << "a template's root carries its file's name";
+    } catch (const eng::DataError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
+TEST_F(TemplateFileTest, TagsAndLayersTheGameLooksFor) {
+  struct Want {
+    const char* name;
+    const char* tag;
+    int layer;
+  };
+  const Want wants[] = {{"marble", "marble", 8}, {"mb_pig", "marble", 8}, {"rr_gem", "Untagged", 18},
+                        {"rr_block_forest", "rr_block", 18}, {"rr_carChaserBox", "enemy", 18},
+                        {"rr_elecWall", "enemy", 18}, {"vcamFollow_rr", "vcam_mode11", 0},
+                        {"boss_basic", "boss", 0}, {"eventScene", "eventScene", 0}, {"rr_Cylinder", "ground", 17}};
+  eng::Scene library("templates");
+  for (const Want& w : wants) {
+    eng::GameObject* root = eng::SceneLoader::loadTemplate(library, kAssets / "templates" / (std::string(w.name) + ".json"));
+    EXPECT_EQ(root->tag(), w.tag) << w.name;
+    EXPECT_EQ(root->layer(), w.layer) << w.name;
+  }
+}
+
+}  // namespace
+}  // namespace game
