@@ -6,6 +6,7 @@
 
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Application.h"
@@ -72,10 +73,13 @@ int main(int argc, char** argv) {
   if (driver) host.setDriver(std::move(driver));
 
   eng::GameScenes scenes(profile, layout);
+  int code = 0;
   try {
-    return host.run([&] { scenes.loadFirst(); });
+    code = host.run([&] { scenes.loadFirst(); });
   } catch (const eng::DataError& e) {
     eng::log::error("{}", e.what());
-    return 3;
+    code = 3;
   }
+  eng::SceneManager::shutdown();
+  return code;
 }

@@ -1,7 +1,9 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
 
 namespace eng {
 namespace {
@@ -89,6 +91,20 @@ void SceneManager::processPending() {
     s.op->progress = 1.0f;
     s.op->isDone = true;
   }
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void SceneManager::shutdown() {
+  State& s = state();
+  RoutineScheduler::instance().clear();
+  s.scene.reset();
+  Scene::setActive(nullptr);
+  Templates::clear();
+  s.active = -1;
+  s.pending = -1;
 }
 
 }  // namespace eng

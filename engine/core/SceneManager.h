@@ -32,6 +32,9 @@ public:
   // Called by the frame loop at frame end.
   static void processPending();
   static Scene& scene();
+  // Tears the game scene and the template library down before static
+  // destruction starts (components may reach engine-wide state).
+  static void shutdown();
 };
 
 }  // namespace eng
