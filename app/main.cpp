@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/Localization.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Application.h"
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
   }
   opt.needsOffscreenGl = opt.needsOffscreenGl || opt.screenshot.has_value();
   if (!lang.empty()) eng::Application::setSystemLanguage(lang);
+  eng::Localization::instance().setLanguage(eng::Localization::startupLanguage(lang, std::getenv("LANG")));
 
   eng::AppHost host(opt);
   if (!host.start()) return 4;
@@ -81,5 +84,6 @@ int main(int argc, char** argv) {
     code = 3;
   }
   eng::SceneManager::shutdown();
+  eng::shutdownAudio();
   return code;
 }

@@ -13,11 +13,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ColliderPresses.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PointerRouting.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -62,6 +67,9 @@ AppHost::AppHost(HostOptions options) : options_(std::move(options)) {
 }
 
 AppHost::~AppHost() {
+  ColliderPresses::uninstall();
+  UiSystem::uninstall();
+  physics_.reset();
   renderer_.reset();
   context_.reset();
 }
@@ -104,6 +112,12 @@ bool AppHost::start() {
   }
   log::info("display: {} backend, {}x{}", backendName(def.backend), context_->drawableSize().x,
             context_->drawableSize().y);
+  Screen::setSize(context_->drawableSize());
+  // The world exists before the scene loads: the scene sets its layer matrix.
+  physics_ = std::make_unique<PhysicsWorld>();
+  frame_ = std::make_unique<RenderFrame>();
+  UiSystem::install();
+  ColliderPresses::install();
   FrameLoop::instance().addHook(FramePhase::Input, [] { PointerRouting::dispatch(); }, 100);
   FrameLoop::instance().addHook(FramePhase::Render, [this] { drawAndCapture(); }, 100);
   FrameLoop::instance().addHook(FramePhase::FrameEnd, [] { playerPrefs().flushIfDirty(); }, 100);
@@ -143,8 +157,10 @@ void AppHost::pollWindowEvents() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) pause();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) resume();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && context_)
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && context_) {
           context_->setSize({e.window.data1, e.window.data2});
+          Screen::setSize(context_->drawableSize());
+        }
         break;
       case SDL_MOUSEMOTION: in.setPointer({static_cast<float>(e.motion.x), static_cast<float>(height - e.motion.y)}); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -178,7 +194,9 @@ void AppHost::drawAndCapture() {
   if (drawer_) {
     drawer_(*renderer_);
   } else {
-    renderer_->render(RenderFrame{});
+    SceneRenderer::collect(*frame_);
+    appendInterface(*frame_, context_->drawableSize());
+    renderer_->render(*frame_);
   }
   if (pendingShot_) {
     if (renderer_->captureFramePng(*pendingShot_))

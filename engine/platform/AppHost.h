@@ -12,8 +12,10 @@
 
 namespace eng {
 
+class PhysicsWorld;
 class Renderer;
 class RenderContext;
+struct RenderFrame;
 class AppHost;
 
 struct HostOptions {
@@ -79,6 +81,8 @@ private:
   std::filesystem::path dataDir_;
   std::unique_ptr<RenderContext> context_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<RenderFrame> frame_;
   std::unique_ptr<FrameDriver> driver_;
   std::function<void(Renderer&)> drawer_;
   std::optional<std::filesystem::path> pendingShot_;

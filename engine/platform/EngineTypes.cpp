@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/vcam/VcamTypes.h"
 
 namespace eng {
 
@@ -15,6 +17,8 @@ void registerEngineTypes() {
   registerRenderTypes();
   registerAnimTypes();
   registerAudioTypes();
+  registerVcamTypes();
+  registerUiTypes();
 }
 
 }  // namespace eng

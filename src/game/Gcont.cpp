@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,10 +24,13 @@
 #include "engine/render/RenderSettings.h"
 #include "src/game/PrefKeys.h"
 #include "src/game/SceneAccess.h"
+#include "src/game/StageChoice.h"
+#include "src/game/SuperBack.h"
 #include "src/game/ZoneAndStage.h"
 #include "src/game/StorePage.h"
 #include "src/game/eventCon.h"
 #include "src/game/stageNum.h"
+#include "src/stage/StageBuilder.h"
 
 namespace game {
 
@@ -54,15 +58,6 @@ std::string localDate() {
   std::tm tm{};
   localtime_r(&now, &tm);
   return fmt::format("{:04}-{:02}-{:02}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-}
-
-// Every active object below `root`, parents before children.
-void collectActiveDescendants(eng::Transform& root, std::vector<eng::GameObject*>& out) {
-  for (eng::Transform* ch : root.children()) {
-    if (!ch->gameObject().activeInHierarchy()) continue;
-    out.push_back(&ch->gameObject());
-    collectActiveDescendants(*ch, out);
-  }
 }
 
 }  // namespace
@@ -317,47 +312,149 @@ eng::Routine Gcont::ending() {
   activate("cNi/TextCong");
 }
 
-void Gcont::rxml(int stgN) {
-  eventCon* ec = eventCon::instance();
-  if (ec && ec->zoneN == 0) ec->stgnImsi = stgN;
-  chelMode = temaN == "999";
-  rxmling = true;
-  smUisX();
-  if (title) title->setActive(true);
-  stopAllRoutines();
-  mbCrack = false;
-  if (ec) ec->isPressed = false;
-
-  if (bas) {
-    std::vector<eng::GameObject*> built;
-    collectActiveDescendants(bas->transform(), built);
-    // Renamed first so that look-ups later in this frame no longer find them.
-    for (eng::GameObject* obj : built) obj->setName(obj->name() + "**");
-    for (eng::GameObject* obj : built) eng::destroy(obj);
-  }
-  if (ec) {
-    ec->bcoinTt = 0;
-    ec->clrCond = 0;
-  }
-  if (eng::Time::timeScale() != tScale) eng::Time::setTimeScale(tScale);
-  if (eng::Camera* cam = mainCamera()) cam->fieldOfView = mainFov;
-  rr_cModeLoaderN = 0;
-  if (tsn.empty()) tsn = "0-0";
-  if (inConstruction) {
-    if (auto* sn = scene::componentOf(eng::find("stageNum"), "stageNum")) tsn = static_cast<stageNum*>(sn)->stgn;
-  }
-  if (ec) ec->clrr = false;
-  imsicoinn = 0;
-
-  scene::setText(warpn, chelMode ? "∞" : std::to_string(stgN));
-  if (warpn) {
-    if (eng::GameObject* blur = warpn->child("wBlur")) blur->setActive(true);
-  }
-  activate("inGaUi", false);
-  rxmling = false;
-  fstt = true;
-  TemaNLv = 0;
+void Gcont::clear() {
+  if (title && title->activeInHierarchy()) return;
+  if (eng::find("stgSlt")) return;
+  startRoutine("clr", clr());
 }
+
+eng::Routine Gcont::clr() {
+  eventCon* ec = eventCon::instance();
+  scene::setField(eng::find("camTouchCon"), "camTouchCon", "conOk", false);
+  if (ec) ec->mclick = false;
+  barriearCnt = 0;
+  if (!inConstruction) activate("reStart", false);
+  if (eng::GameObject* failed = eng::find("retry")) {
+    failed->setActive(false);
+    activate("inGaUi/lucky");
+  } else if (!eng::findWithTag("eventScene")) {
+    activate("inGaUi/clear");
+    if (ec) ec->warpLved = false;
+  }
+  eng::GameObject* self = &gameObject();
+  scene::call(self, "bgm", "play", nlohmann::json::array({"clear"}));
+  scene::call(self, "bgm", "play", nlohmann::json::array({"bossclr"}));
+
+  co_await eng::waitRealSeconds(5);
+
+  activate("rateMeClr", false);
+  activate("tutor", false);
+  ec = eventCon::instance();
+  if (ec) ec->DtsaveTtClr();
+  chooseNextStage();
+  rxml(ec ? ec->stgn : 0);
+}
+
+void Gcont::chooseNextStage() {
+  eng::SettingsStore& st = eng::playerPrefs();
+  eventCon* ec = eventCon::instance();
+  if (unknownAbt) {
+    unknownAbt = false;
+    st.setString(prefs::kTsnOrg, tsn);
+    tsn = "999-0";
+    temaN = "999";
+    newstg = "0";
+    return;
+  }
+  if (knownAbt) {
+    knownAbt = false;
+    tsn = st.getString(prefs::kTsnOrg);
+    const ZoneAndStage back = splitStageId(tsn);
+    temaN = back.zone;
+    newstg = back.stage;
+    return;
+  }
+
+  const bool eventScene = eng::findWithTag("eventScene") != nullptr;
+  if (!eventScene) {
+    resetSuperBack();
+    if (ec) {
+      ++ec->stgn;
+      if (ec->stgn <= eventCon::kTopStageCap) ec->stgnTop = ec->stgn;
+      if (ec->playTotalCount > 1) {
+        difficulty = std::clamp(difficulty + clearDifficultyStep(lv_clrUpN, ec->temaRotateN), 0, kMaxDifficulty);
+        st.setInt(prefs::kDifficulty, difficulty);
+      }
+    }
+    if (temaN == "5" || temaN == "8") itsclr = true;
+  }
+
+  const ZoneAndStage cleared = splitStageId(tsn);
+  newstg = cleared.stage;
+  int zone = 0;
+  if (auto z = eng::parseInt(cleared.zone)) {
+    zone = *z;
+  } else {
+    eng::log::error("stage id '{}' has no zone number; the rotation goes on from zone 0", tsn);
+  }
+  difficulty = st.getInt(prefs::kDifficulty);
+  const int readDifficulty = difficulty;
+  if (tryN <= 2) {
+    const std::string ladder = prefs::temaTopSn(std::to_string(zone));
+    st.setInt(ladder, st.getInt(ladder) + 1);
+  }
+  tryN = 0;
+  if (!eventScene) ++zone;
+  temaN = std::to_string(zone);
+  if (chelMode) difficulty = 0;
+  int stage = std::max(st.getInt(prefs::temaTopSn(temaN)) + difficulty, 0);
+
+  if (ec && ec->clrr && xmlDoc) {
+    const StageExists exists = [this](const std::string& z, int s) {
+      return !xmlDoc->selectNodes("objectPosi/s" + z + "-" + std::to_string(s)).empty();
+    };
+    const StagePick pick = checkedStage(temaN, stage, exists, eng::Random::global());
+    if (pick.wrapped && st.getInt(prefs::kTemaTopOk) == 0) st.setInt(prefs::kTemaTopOk, 1);
+    temaN = pick.zone;
+    stage = pick.stage;
+  }
+
+  if (difficulty != readDifficulty) st.setInt(prefs::kDifficulty, difficulty);
+  newstg = std::to_string(stage);
+  tsn = temaN + "-" + newstg;
+  st.setString(prefs::kTemaStgN, tsn);
+}
+
+void Gcont::retry() {
+  eventCon* ec = eventCon::instance();
+  if (ec && ec->clrr) {
+    stopRoutine("clr");
+    ec->clrr = false;
+  }
+  if (eng::GameObject* won = eng::find("clear")) {
+    won->setActive(false);
+  } else {
+    activate("lucky", false);
+  }
+  if (eng::find("inGaUi")) {
+    activate("inGaUi/retry");
+    if (!recordMovie) {
+      ++barriearCnt;
+      const bool crossPromotion = barriearCnt < 2 && eng::Random::global().rangeInclusive(0, 2) == 0;
+      if (crossPromotion) {
+        activate("Canvas/leadMyApp");
+      } else {
+        scene::call(admng.get(), "readyRwd", nlohmann::json::array({"rwd_barrier"}));
+      }
+    }
+  }
+  if (ec && ec->playTotalCount < 70 && con_mode == 4 && eng::find("inGaUi")) {
+    if (eng::GameObject* tip = eng::find("inGaUi/tip")) {
+      tip->setActive(true);
+      if (eng::GameObject* thorn = tip->child("thorn")) thorn->setActive(true);
+    }
+  }
+}
+
+eng::Routine Gcont::rtt() {
+  rttt = true;
+  co_await eng::waitRealSeconds(1);
+  eventCon* ec = eventCon::instance();
+  if (!(ec && ec->clrr) && !eng::find("retry")) retry();
+  rttt = false;
+}
+
+void Gcont::rxml(int stgN) { StageBuilder(*this).rxml(stgN); }
 
 void Gcont::reflect(eng::TypeBuilder<Gcont>& b) {
   b.order(-100)
@@ -457,6 +554,10 @@ void Gcont::reflect(eng::TypeBuilder<Gcont>& b) {
       .method("itemiapcont", &Gcont::itemiapcont)
       .method("Rubble", &Gcont::Rubble)
       .method("ending", &Gcont::ending)
+      .method("clear", &Gcont::clear)
+      .method("clr", &Gcont::clr)
+      .method("retry", &Gcont::retry)
+      .method("rtt", &Gcont::rtt)
       .method("rxml", &Gcont::rxml);
 }
 

@@ -120,6 +120,12 @@ public:
   eng::Routine itemiapcont();
   void Rubble(eng::GameObject* piece, eng::GameObject* colObj, float dftSize, eng::Vec3 spawnPosi);
   eng::Routine ending();
+  // A won attempt: starts `clr` unless the title or the stage list is up.
+  void clear();
+  eng::Routine clr();
+  // A failed attempt: the failure panel and its offer; cancels a marble's clear.
+  void retry();
+  eng::Routine rtt();
   // Resets the per-stage state and shows the title; the stage builder
   // replaces it with the full build.
   void rxml(int stgN);
@@ -128,6 +134,8 @@ public:
 
 private:
   bool isInstance() const;
+  // Step 8 of `clr`: moves `tsn` to the stage the clear leads to.
+  void chooseNextStage();
   static eng::Ref<Gcont> instance_;
 };
 

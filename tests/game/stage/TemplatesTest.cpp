@@ -10,7 +10,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/EngineTypes.h"
-#include "engine/vcam/VcamTypes.h"
+#include "src/registry.h"
 
 namespace game {
 namespace {
@@ -31,8 +31,8 @@ protected:
   static void SetUpTestSuite() {
     eng::Resources::setRoot(kAssets);
     eng::registerEngineTypes();
-    // The virtual cameras are not part of registerEngineTypes yet; the run's follow camera needs them.
-    eng::registerVcamTypes();
+    // Templates carry the game's own behaviours too.
+    game::registerGameTypes();
   }
 };
 

@@ -1,0 +1,87 @@
+// Clips are WAV files in assets/audio/<name>.wav, read with SDL_LoadWAV:
+// mono or stereo, 8-bit unsigned or 16-bit signed PCM, any sample rate.
+#include "engine/audio/AudioClip.h"
+
+#include <AL/al.h>
+#include <SDL.h>
+
+#include "engine/audio/internal/AudioDevice.h"
+#include "engine/audio/internal/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+
+namespace eng {
+namespace {
+constexpr int kMaxFrequency = 192000;
+
+ALenum alFormat(int channels, int bits) {
+  if (channels == 1) return bits == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16;
+  return bits == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
+}
+}  // namespace
+
+AudioClip::~AudioClip() {
+  auto& device = audio::AudioDevice::instance();
+  if (buffer_ != 0 && bufferGeneration_ == device.generation() && device.isOpen()) {
+    // OpenAL refuses to delete a buffer that a source still holds.
+    audio::AudioSystem::instance().releaseBuffer(buffer_);
+    device.deleteBuffer(buffer_);
+  }
+}
+
+std::unique_ptr<AudioClip> AudioClip::fromPcm(int channels, int bitsPerSample, int frequency,
+                                              std::vector<uint8_t> data) {
+  if ((channels != 1 && channels != 2) || (bitsPerSample != 8 && bitsPerSample != 16) || frequency <= 0 ||
+      frequency > kMaxFrequency) {
+    log::error("audio: unsupported clip layout: {} channel(s), {} bits, {} Hz", channels, bitsPerSample, frequency);
+    return nullptr;
+  }
+  const size_t frameBytes = static_cast<size_t>(channels * bitsPerSample / 8);
+  if (data.empty() || data.size() % frameBytes != 0) {
+    log::error("audio: clip data of {} bytes is not a whole number of {}-byte frames", data.size(), frameBytes);
+    return nullptr;
+  }
+  std::unique_ptr<AudioClip> clip(new AudioClip);
+  clip->channels_ = channels;
+  clip->bits_ = bitsPerSample;
+  clip->frequency_ = frequency;
+  clip->data_ = std::move(data);
+  return clip;
+}
+
+std::unique_ptr<AudioClip> AudioClip::fromWavFile(const std::filesystem::path& file) {
+  SDL_AudioSpec spec;
+  Uint8* bytes = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(file.string().c_str(), &spec, &bytes, &length)) {
+    log::error("audio: cannot read {}: {}", file.string(), SDL_GetError());
+    return nullptr;
+  }
+  std::vector<uint8_t> data(bytes, bytes + length);
+  SDL_FreeWAV(bytes);
+  int bits = 0;
+  if (spec.format == AUDIO_U8) bits = 8;
+  if (spec.format == AUDIO_S16LSB) bits = 16;
+  if (bits == 0) {
+    log::error("audio: {} is not 8-bit or 16-bit PCM", file.string());
+    return nullptr;
+  }
+  return fromPcm(spec.channels, bits, spec.freq, std::move(data));
+}
+
+std::unique_ptr<Asset> AudioClip::load(std::string_view name) {
+  return fromWavFile(Resources::path("audio/" + std::string(name) + ".wav"));
+}
+
+unsigned AudioClip::buffer() {
+  auto& device = audio::AudioDevice::instance();
+  if (!device.open()) return 0;
+  if (buffer_ == 0 || bufferGeneration_ != device.generation()) {
+    buffer_ = device.createBuffer(alFormat(channels_, bits_), data_.data(), static_cast<int>(data_.size()),
+                                  frequency_);
+    bufferGeneration_ = device.generation();
+  }
+  return buffer_;
+}
+
+}  // namespace eng

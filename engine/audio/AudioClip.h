@@ -1,0 +1,48 @@
+#pragma once
+// A sound: mono or stereo 8/16-bit PCM, uploaded to an OpenAL buffer on
+// first play. Loaded by name from assets/audio/<name>.wav.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Assets.h"
+
+namespace eng {
+
+class AudioClip final : public Asset {
+public:
+  ~AudioClip() override;
+
+  // Interleaved frames: 8-bit unsigned or 16-bit signed little-endian.
+  // Null (logged) when the layout is not one of those or the data is cut short.
+  static std::unique_ptr<AudioClip> fromPcm(int channels, int bitsPerSample, int frequency,
+                                            std::vector<uint8_t> data);
+  static std::unique_ptr<AudioClip> fromWavFile(const std::filesystem::path& file);
+  // The loader behind Assets::get<AudioClip>(name).
+  static std::unique_ptr<Asset> load(std::string_view name);
+
+  int channels() const { return channels_; }
+  int bitsPerSample() const { return bits_; }
+  int frequency() const { return frequency_; }
+  size_t frames() const { return data_.size() / static_cast<size_t>(channels_ * bits_ / 8); }
+  // Seconds at pitch 1.
+  float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }
+  const std::vector<uint8_t>& data() const { return data_; }
+
+  // The OpenAL buffer, made on first use; 0 while the game runs silent.
+  unsigned buffer();
+
+private:
+  AudioClip() = default;
+
+  int channels_ = 1;
+  int bits_ = 16;
+  int frequency_ = 22050;
+  std::vector<uint8_t> data_;
+  unsigned buffer_ = 0;
+  uint32_t bufferGeneration_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+// CPU-side RGBA8 picture, top row first (as image files store it).
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+struct ImageData {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+
+  bool valid() const {
+    return width > 0 && height > 0 && rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  }
+};
+
+}  // namespace eng

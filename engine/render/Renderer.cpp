@@ -1,0 +1,258 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include <glad/gl.h>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/CameraMath.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Texture.h"
+#include "engine/render/internal/FrameTarget.h"
+#include "engine/render/internal/GpuCache.h"
+#include "engine/render/internal/LinePass.h"
+#include "engine/render/internal/MeshPass.h"
+#include "engine/render/internal/OutlinePass.h"
+#include "engine/render/internal/ParticlePass.h"
+#include "engine/render/internal/SkyPass.h"
+
+namespace eng {
+namespace {
+
+// A draw item with its GPU resources and per-frame matrices worked out once,
+// however many cameras see it.
+struct ResolvedItem {
+  const DrawItem* item = nullptr;
+  const GpuMesh* mesh = nullptr;
+  const Texture* texture = nullptr;
+  detail::MeshInstance instance;
+  bool mirrored = false;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+  explicit Impl(RenderContext& ctx) : context(ctx) {}
+
+  bool init(std::string& error) {
+    return meshes.init(error) && outlines.init(error) && sky.init(error) && particles.init(error) &&
+           lines.init(error);
+  }
+
+  void resolve(const RenderFrame& frame);
+  void drawCamera(const RenderFrame& frame, const CameraView& camera);
+
+  RenderContext& context;
+  detail::FrameTarget target;
+  detail::MeshPass meshes;
+  detail::OutlinePass outlines;
+  detail::SkyPass sky;
+  detail::ParticlePass particles;
+  detail::LinePass lines;
+  detail::GpuCache<MeshData, GpuMesh> meshCache{"mesh"};
+  detail::GpuCache<ImageData, Texture> textureCache{"texture"};
+  RenderStats stats;
+  bool inFrame = false;
+  bool drawn = false;
+
+  std::vector<ResolvedItem> resolved;
+  std::vector<detail::MeshDraw> opaque, transparent, outlined;
+  std::vector<detail::ParticleDraw> particleDraws;
+  std::vector<const LineItem*> lineDraws;
+};
+
+void Renderer::Impl::resolve(const RenderFrame& frame) {
+  const auto uploadMesh = [](const MeshData& m, std::string* why) { return GpuMesh::upload(m, why); };
+  const auto uploadTexture = [](const ImageData& i, std::string* why) { return Texture::fromImage(i, why); };
+  resolved.clear();
+  for (const DrawItem& item : frame.items) {
+    const glm::mat3 m3(item.model);
+    const float det = glm::determinant(m3);
+    // Scaled to nothing: invisible, and its normals would not survive the inverse.
+    if (std::abs(det) < 1e-12f || !std::isfinite(det)) continue;
+    const GpuMesh* mesh = meshCache.get(item.mesh, uploadMesh);
+    if (!mesh) continue;
+    ResolvedItem r;
+    r.item = &item;
+    r.mesh = mesh;
+    r.texture = item.material.texture ? textureCache.get(item.material.texture, uploadTexture) : nullptr;
+    r.mirrored = det < 0.0f;
+    r.instance.model = item.model;
+    r.instance.normal = glm::transpose(glm::inverse(m3));
+    r.instance.color = item.material.color;
+    r.instance.extra = glm::vec4(item.material.emission, item.material.specular);
+    resolved.push_back(r);
+  }
+}
+
+void Renderer::Impl::drawCamera(const RenderFrame& frame, const CameraView& camera) {
+  const glm::ivec4 rect = pixelRect(camera, target.size());
+  detail::CameraPass cam;
+  const glm::mat4 proj = projectionMatrixGl(camera, static_cast<float>(rect.z) / static_cast<float>(rect.w));
+  cam.view = viewMatrixGl(camera);
+  cam.viewProj = proj * cam.view;
+  cam.frustumSlope = {1.0f / proj[0][0], 1.0f / proj[1][1]};
+  cam.position = camera.position;
+  const glm::quat q = glm::normalize(camera.rotation);
+  cam.right = q * glm::vec3(1, 0, 0);
+  cam.up = q * glm::vec3(0, 1, 0);
+  cam.forward = q * glm::vec3(0, 0, 1);
+  cam.orthographic = camera.projection == Projection::Orthographic;
+  cam.viewportSize = glm::vec2(rect.z, rect.w);
+  stats.cameras += 1;
+
+  glViewport(rect.x, rect.y, rect.z, rect.w);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
+  glEnable(GL_SCISSOR_TEST);
+  const Environment& env = frame.environment;
+  if (camera.clear == ClearMode::Color || (camera.clear == ClearMode::Sky && !env.sky)) {
+    glClearColor(camera.backgroundColor.x, camera.backgroundColor.y, camera.backgroundColor.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (camera.clear != ClearMode::Nothing) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  opaque.clear();
+  transparent.clear();
+  outlined.clear();
+  for (const ResolvedItem& r : resolved) {
+    const DrawItem& item = *r.item;
+    if ((item.layers & camera.cullingMask) == 0) continue;
+    const std::size_t count = r.mesh->subMeshCount();
+    std::size_t first = 0, last = count;
+    if (item.subMesh >= 0) {
+      if (static_cast<std::size_t>(item.subMesh) >= count) {
+        log::errorOnce(fmt::format("submesh-{}", item.subMesh),
+                       fmt::format("render: sub-mesh {} asked of a mesh with {}", item.subMesh, count));
+        continue;
+      }
+      first = static_cast<std::size_t>(item.subMesh);
+      last = first + 1;
+    }
+    const glm::vec3 origin(item.model[3]);
+    for (std::size_t s = first; s < last; ++s) {
+      detail::MeshDraw d;
+      d.mesh = r.mesh;
+      d.range = r.mesh->subMesh(s);
+      d.texture = r.texture;
+      d.lit = item.material.lit;
+      d.fog = item.material.fog;
+      d.doubleSided = item.material.doubleSided;
+      d.mirrored = r.mirrored;
+      d.sortOrder = item.sortOrder;
+      d.depth = glm::dot(origin - cam.position, cam.forward);
+      d.instance = r.instance;
+      (item.material.transparent ? transparent : opaque).push_back(d);
+      if (item.outline && item.outlineColor.w > 0.0f) {
+        d.instance.color = item.outlineColor;
+        d.instance.extra = glm::vec4(item.outlineWidth, 0, 0, 0);
+        outlined.push_back(d);
+      }
+    }
+  }
+  meshes.drawOpaque(opaque, cam, env, stats);
+  if (camera.clear == ClearMode::Sky && env.sky) sky.draw(cam, env);
+  outlines.draw(outlined, cam, env, stats);
+  meshes.drawTransparent(transparent, cam, env, stats);
+
+  lineDraws.clear();
+  for (const LineItem& l : frame.lines)
+    if (l.layers & camera.cullingMask) lineDraws.push_back(&l);
+  lines.draw(lineDraws, cam, env, stats);
+
+  const auto uploadTexture = [](const ImageData& i, std::string* why) { return Texture::fromImage(i, why); };
+  particleDraws.clear();
+  for (const ParticleBatch& b : frame.particles)
+    if ((b.layers & camera.cullingMask) && !b.positions.empty())
+      particleDraws.push_back({&b, b.texture ? textureCache.get(b.texture, uploadTexture) : nullptr});
+  particles.draw(particleDraws, cam, env, stats);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::create(RenderContext& context, std::string* error) {
+  std::string why;
+  if (!context.hasGl()) why = fmt::format("the {} backend has no GL", backendName(context.backend()));
+  auto impl = why.empty() ? std::make_unique<Impl>(context) : nullptr;
+  if (impl && !impl->init(why)) impl.reset();
+  if (!impl) {
+    log::error("render: no renderer: {}", why);
+    if (error) *error = why;
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+void Renderer::beginFrame() {
+  Impl& m = *impl_;
+  m.meshCache.prune();
+  m.textureCache.prune();
+  m.stats = {};
+  m.target.bind(m.context.drawableSize());
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  // Meshes wind clockwise seen from the front; the z flip in the view keeps that on screen.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  m.inFrame = true;
+}
+
+void Renderer::drawScene(const RenderFrame& frame) {
+  Impl& m = *impl_;
+  if (!m.inFrame) beginFrame();
+  m.target.bind(m.target.size());
+  m.resolve(frame);
+  std::vector<std::size_t> order(frame.cameras.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return frame.cameras[a].depth < frame.cameras[b].depth; });
+  for (std::size_t i : order) m.drawCamera(frame, frame.cameras[i]);
+  glViewport(0, 0, m.target.size().x, m.target.size().y);
+}
+
+void Renderer::endFrame() {
+  Impl& m = *impl_;
+  if (!m.inFrame) return;
+  m.target.copyToDrawable(m.context.drawableSize());
+  m.inFrame = false;
+  m.drawn = true;
+}
+
+void Renderer::render(const RenderFrame& frame) {
+  beginFrame();
+  drawScene(frame);
+  endFrame();
+}
+
+void Renderer::finish() const { glFinish(); }
+
+RgbImage Renderer::captureRgb() const {
+  if (!impl_->drawn) return {};
+  const glm::ivec2 size = impl_->target.size();
+  return {size.x, size.y, impl_->target.readRgb()};
+}
+
+bool Renderer::captureFramePng(const std::filesystem::path& path) const {
+  const RgbImage image = captureRgb();
+  std::string why = image.rgb.empty() ? "no frame has been drawn yet" : "";
+  if (why.empty() && writePng(path, image.width, image.height, 3, image.rgb, &why)) return true;
+  log::error("render: screenshot {} failed: {}", path.string(), why);
+  return false;
+}
+
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+glm::ivec2 Renderer::frameSize() const { return impl_->target.size(); }
+
+}  // namespace eng

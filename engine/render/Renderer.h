@@ -1,0 +1,68 @@
+#pragma once
+// Draws a RenderFrame with GL: per camera in depth order the clear, opaque meshes
+// batched into instanced draws, the sky behind them, outlines, transparent meshes
+// (sort order, then back to front), line ribbons, then particles. Frames are drawn
+// into an internal target that is copied to the drawable, so the last frame can be
+// captured after it was presented. Meshes and images are uploaded on first use
+// and released once their last shared_ptr is gone; treat them as immutable.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderFrame.h"
+
+namespace eng {
+
+struct RenderStats {
+  int cameras = 0;
+  int drawCalls = 0;
+  int instances = 0;  // mesh instances and particles drawn
+};
+
+struct RgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;  // top row first
+};
+
+class Renderer {
+public:
+  // Null (with `error`) when the context has no GL or a shader does not build.
+  // The context must stay current and outlive the renderer.
+  static std::unique_ptr<Renderer> create(RenderContext& context, std::string* error = nullptr);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // beginFrame sizes the target to the drawable and binds it; other layers (the
+  // interface) may draw into it between drawScene and endFrame, which copies the
+  // frame to the drawable. present() on the context shows it.
+  void beginFrame();
+  void drawScene(const RenderFrame& frame);
+  void endFrame();
+  void render(const RenderFrame& frame);
+  // Blocks until GL has executed everything issued, so timings include the drawing.
+  void finish() const;
+
+  // The last finished frame (call outside beginFrame..endFrame), at the size it
+  // was drawn; empty before the first one.
+  RgbImage captureRgb() const;
+  // False (logged) when nothing was drawn yet or the file cannot be written.
+  bool captureFramePng(const std::filesystem::path& path) const;
+
+  // Counts for the frame since the last beginFrame.
+  const RenderStats& stats() const;
+  glm::ivec2 frameSize() const;
+
+private:
+  struct Impl;
+  explicit Renderer(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

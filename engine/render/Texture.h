@@ -1,0 +1,37 @@
+#pragma once
+// An RGBA8 GL texture (linear filtering with mipmaps, repeating). Needs a current
+// GL context for its whole life.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/ImageData.h"
+
+namespace eng {
+
+class Texture {
+public:
+  // `rgba` holds width * height pixels, top row first; a uv of (0, 0) samples the
+  // picture's bottom-left. Null when the size and the byte count disagree.
+  static std::unique_ptr<Texture> fromPixels(int width, int height, const std::uint8_t* rgba, std::size_t byteCount,
+                                             std::string* error = nullptr);
+  static std::unique_ptr<Texture> fromImage(const ImageData& image, std::string* error = nullptr);
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  void bind(int unit) const;
+  unsigned id() const { return id_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+private:
+  Texture(unsigned id, int width, int height) : id_(id), width_(width), height_(height) {}
+  unsigned id_;
+  int width_;
+  int height_;
+};
+
+}  // namespace eng

@@ -1,0 +1,195 @@
+#include "engine/render/internal/MeshPass.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <glad/gl.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace eng::detail {
+
+const char* const kMeshVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormal;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iExtra;
+uniform mat4 uViewProj;
+uniform mat4 uView;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vExtra;
+out float vDepth;
+void main() {
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = iNormal * aNormal;
+  vUv = aUv;
+  vColor = aColor * iColor;
+  vExtra = iExtra;
+  vDepth = -(uView * world).z;
+  gl_Position = uViewProj * world;
+}
+)";
+
+namespace {
+
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vExtra;
+in float vDepth;
+uniform sampler2D uTexture;
+uniform bool uTextured;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform bool uDoubleSided;
+out vec4 fragColor;
+void main() {
+  vec4 albedo = uTextured ? texture(uTexture, vUv) * vColor : vColor;
+  vec3 n = normalize(vNormal);
+  if (uDoubleSided && !gl_FrontFacing) n = -n;
+  vec3 c = albedo.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0)) + vExtra.rgb;
+  if (vExtra.w > 0.0) {
+    vec3 h = normalize(normalize(uCameraPos - vWorld) - uLightDir);
+    c += uLightColor * vExtra.w * pow(max(dot(n, h), 0.0), 32.0);
+  }
+  fragColor = vec4(applyFog(c, vDepth), albedo.a);
+}
+)";
+
+const char* const kUnlitFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vExtra;
+in float vDepth;
+uniform sampler2D uTexture;
+uniform bool uTextured;
+out vec4 fragColor;
+void main() {
+  vec4 albedo = uTextured ? texture(uTexture, vUv) * vColor : vColor;
+  fragColor = vec4(applyFog(albedo.rgb + vExtra.rgb, vDepth), albedo.a);
+}
+)";
+
+auto batchKey(const MeshDraw& d) {
+  return std::tuple(d.lit, d.doubleSided, d.mirrored, d.fog, d.texture, d.mesh, d.range.indexStart, d.range.indexCount);
+}
+
+}  // namespace
+
+bool MeshPass::build(Program& p, const char* name, const char* fragment, std::string& error) {
+  p.shader.emplace(name, kMeshVertexShader, fragmentSource(fragment));
+  if (!p.shader->valid()) {
+    error = p.shader->error();
+    return false;
+  }
+  const Shader& s = *p.shader;
+  p.viewProj = s.location("uViewProj");
+  p.view = s.location("uView");
+  p.texture = s.location("uTexture");
+  p.lightDir = s.location("uLightDir");
+  p.lightColor = s.location("uLightColor");
+  p.ambient = s.location("uAmbient");
+  p.cameraPos = s.location("uCameraPos");
+  p.fog = s.location("uFog");
+  p.fogColor = s.location("uFogColor");
+  p.fogRange = s.location("uFogRange");
+  p.doubleSided = s.location("uDoubleSided");
+  p.textured = s.location("uTextured");
+  return true;
+}
+
+bool MeshPass::init(std::string& error) {
+  return build(lit_, "lit", kLitFragment, error) && build(unlit_, "unlit", kUnlitFragment, error);
+}
+
+void MeshPass::drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
+                          RenderStats& stats) {
+  std::stable_sort(draws.begin(), draws.end(),
+                   [](const MeshDraw& a, const MeshDraw& b) { return batchKey(a) < batchKey(b); });
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  draw(draws, cam, env, stats);
+}
+
+void MeshPass::drawTransparent(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
+                               RenderStats& stats) {
+  std::stable_sort(draws.begin(), draws.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.depth > b.depth;
+  });
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  draw(draws, cam, env, stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void MeshPass::draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
+                    RenderStats& stats) {
+  if (draws.empty()) return;
+  staging_.clear();
+  for (const MeshDraw& d : draws) staging_.push_back(d.instance);
+  instances_.upload(staging_);
+
+  const FogUniforms fog = fogUniforms(env);
+  const glm::vec3 lightDir = glm::length(env.lightDirection) > 1e-6f ? glm::normalize(env.lightDirection)
+                                                                     : glm::vec3(0.0f, -1.0f, 0.0f);
+  const glm::vec3 lightColor = env.lightColor * env.lightIntensity;
+  const glm::vec3 ambient = env.ambientColor * env.ambientIntensity;
+  for (Program* p : {&lit_, &unlit_}) {
+    p->shader->use();
+    glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(cam.viewProj));
+    glUniformMatrix4fv(p->view, 1, GL_FALSE, glm::value_ptr(cam.view));
+    glUniform1i(p->texture, 0);
+    glUniform3fv(p->lightDir, 1, glm::value_ptr(lightDir));
+    glUniform3fv(p->lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(p->ambient, 1, glm::value_ptr(ambient));
+    glUniform3fv(p->cameraPos, 1, glm::value_ptr(cam.position));
+    glUniform3fv(p->fogColor, 1, glm::value_ptr(fog.color));
+    glUniform2fv(p->fogRange, 1, glm::value_ptr(fog.range));
+  }
+
+  const Program* bound = nullptr;
+  for (std::size_t first = 0; first < draws.size();) {
+    const MeshDraw& d = draws[first];
+    std::size_t last = first + 1;
+    while (last < draws.size() && batchKey(draws[last]) == batchKey(d)) ++last;
+
+    const Program* p = d.lit ? &lit_ : &unlit_;
+    if (p != bound) {
+      p->shader->use();
+      bound = p;
+    }
+    glUniform1i(p->fog, fog.enabled && d.fog);
+    glUniform1i(p->doubleSided, d.doubleSided);
+    if (d.doubleSided) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    glFrontFace(d.mirrored ? GL_CCW : GL_CW);
+    // Sampling costs on a software rasteriser; untextured materials skip it.
+    glUniform1i(p->textured, d.texture != nullptr);
+    if (d.texture) d.texture->bind(0);
+    d.mesh->bind();
+    instances_.bindAt(first);
+    d.mesh->drawInstanced(d.range, static_cast<int>(last - first));
+    stats.drawCalls += 1;
+    stats.instances += static_cast<int>(last - first);
+    first = last;
+  }
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glBindVertexArray(0);
+}
+
+}  // namespace eng::detail

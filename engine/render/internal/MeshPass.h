@@ -1,0 +1,57 @@
+#pragma once
+// Lit and unlit mesh drawing. Opaque draws are sorted so identical mesh, sub-mesh,
+// texture and state become one instanced call whatever their colours; transparent
+// draws go back to front, still merging neighbours that share all of those.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/GpuMesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/internal/CameraPass.h"
+#include "engine/render/internal/FogShading.h"
+#include "engine/render/internal/InstanceBuffer.h"
+
+namespace eng::detail {
+
+struct MeshDraw {
+  const GpuMesh* mesh = nullptr;
+  SubMesh range;
+  const Texture* texture = nullptr;  // null: untextured
+  bool lit = true;
+  bool fog = true;
+  bool doubleSided = false;
+  bool mirrored = false;  // the model matrix flips handedness, so its front faces wind the other way
+  int sortOrder = 0;
+  float depth = 0.0f;  // along the camera's forward, for back-to-front order
+  MeshInstance instance;
+};
+
+// The vertex stage every mesh pass shares: instance attributes and world outputs.
+extern const char* const kMeshVertexShader;
+
+class MeshPass {
+public:
+  bool init(std::string& error);
+  void drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env, RenderStats& stats);
+  void drawTransparent(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
+                       RenderStats& stats);
+
+private:
+  struct Program {
+    std::optional<Shader> shader;
+    int viewProj = -1, view = -1, texture = -1, lightDir = -1, lightColor = -1, ambient = -1, cameraPos = -1,
+        fog = -1, fogColor = -1, fogRange = -1, doubleSided = -1, textured = -1;
+  };
+  bool build(Program& p, const char* name, const char* fragment, std::string& error);
+  void draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env, RenderStats& stats);
+
+  Program lit_;
+  Program unlit_;
+  InstanceBuffer instances_;
+  std::vector<MeshInstance> staging_;
+};
+
+}  // namespace eng::detail

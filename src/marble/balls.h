@@ -1,0 +1,73 @@
+#pragma once
+// The marble: what it does when it appears (its launcher, its barrier) and
+// everything its contacts decide — score, counted hits that clear a stage,
+// broken blocks, hurt bosses, collected gems, the end of the attempt and the
+// marble's own breaking. The same component sits on waiting marbles ("marble"),
+// shot marbles ("ball"), marble-like pieces ("marbleBlk") and the run's rider.
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class balls final : public eng::Component {
+public:
+  static constexpr int kMarbleLayer = 8;
+  static constexpr int kWaterLayer = 4;
+
+  eng::Ref<eng::AudioClip> tac;
+  eng::Ref<eng::AudioClip> tuk;
+  eng::Ref<eng::AudioClip> took;
+  eng::Ref<eng::AudioClip> tookSpecial;
+  bool crashSound = true;
+  bool veloVol = true;
+  float vol = 0;
+  float sEftVol = 1;
+  int p = 0;
+  bool touchMb = true;
+  bool invin = false;
+  bool heavy = false;
+  int dmgM = 1;
+  int invinGem = 0;
+  eng::Ref<eng::Text> cointxt;
+  eng::Ref<eng::GameObject> bs;
+  eng::Ref<eng::GameObject> gcont;
+  eng::Ref<eng::Component> ctc;
+  eng::Ref<eng::GameObject> extraParticleExplosion;
+  eng::Ref<eng::GameObject> balltg;
+
+  void awake() override;
+  void start() override;
+  void onCollisionEnter(const eng::Collision& c) override;
+  void onTriggerEnter(eng::Collider& other) override;
+
+  void fireTookSnd();
+  void scrup();
+  void crrst();
+  void rr_crrst();
+  void crack();
+
+  static void reflect(eng::TypeBuilder<balls>& b);
+
+private:
+  bool inPlay() const;
+  // A counted hit: the popup with `points` and one more towards the clear.
+  void countedPopup(int points);
+  void popup(int points) const;
+  // Score added straight to the counters (the end marker and the hole).
+  void addScore(int points) const;
+  bool hasBarrier() const;
+  // A fatal touch of an enemy: the clear is blocked and a won boss stage loses ground.
+  void markCrack() const;
+  void gemCollected(eng::GameObject& gem);
+  void bossContact(eng::GameObject& boss, eng::Vec3 point);
+  void loseAttemptCoins();
+};
+
+}  // namespace game

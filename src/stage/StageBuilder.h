@@ -1,0 +1,74 @@
+#pragma once
+// Builds the current stage from the layout document: clears the previous
+// stage, builds the stage element and the base element of its mode, resets
+// cameras and weather, picks the sky and prepares the title screen, all
+// within one call. Malformed layout elements are logged once each and
+// skipped; the rest of the stage is built.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "src/stage/LayoutRules.h"
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
+namespace game {
+
+class Gcont;
+class eventCon;
+
+class StageBuilder {
+public:
+  struct Date {
+    int year = 0;
+    int month = 1;  // 1..12
+    int day = 1;
+  };
+  // The local date the seasonal snow reads; tests set a day of their own.
+  using Clock = std::function<Date()>;
+
+  // Without a clock the date is the controller's `time` ("YYYY-MM-DD"), and
+  // the local date when that is unreadable.
+  explicit StageBuilder(Gcont& gc, Clock clock = {});
+
+  // The whole build for stage counter `stgN` (the controller's rxml).
+  void rxml(int stgN);
+
+  // "YYYY-MM-DD" -> date; nullopt for anything else.
+  static std::optional<Date> parseDate(std::string_view text);
+  static Date localToday();
+  // The base "MainCamera" element is left out on these counters.
+  static bool skipsBaseCamera(int stgN, int stgnTop);
+
+private:
+  void reset(int stgN);
+  // Returns the names of the groups and templates it built.
+  LayoutRules::NameSet stagePass();
+  void basePass(int stgN, const LayoutRules::NameSet& builtInStage);
+  void mergeAndWeather();
+  void decideSnow();
+  void camerasAndTitle();
+  void sky();
+  void titlePreparation(int stgN);
+
+  // One element of either pass, malformed ones already left out.
+  void buildElement(const LayoutElement& e, LayoutPass pass);
+  eng::GameObject* buildTemplate(const LayoutElement& e, LayoutPass pass, eng::Transform* parent);
+  void finishTemplate(const LayoutElement& e);
+  void placeSceneObject(const LayoutElement& e, eng::GameObject& obj, LayoutPass pass);
+  void report(const LayoutProblem& p) const;
+  void reportFirstProblem(const LayoutReading& reading, const LayoutElement& e) const;
+  LayoutRules rulesFor(const std::vector<eng::XmlNode>& selected) const;
+
+  Gcont& gc_;
+  eventCon* ec_ = nullptr;
+  Clock clock_;
+  std::string skin_;
+  std::string stageId_;
+};
+
+}  // namespace game

@@ -1,0 +1,216 @@
+#include "tools/soundgen/Effects.h"
+
+#include <array>
+#include <cmath>
+
+#include "tools/soundgen/Instruments.h"
+#include "tools/soundgen/Sequencer.h"
+
+namespace soundgen::effects {
+namespace {
+
+double hzOf(const char* note) { return midiToHz(noteNumber(note)); }
+
+// A note of `voice` mixed into `out` at `seconds`.
+void add(Buffer& out, Voice voice, const char* note, double at, double length, float gain, uint64_t seed = 1) {
+  mixInto(out, voice(hzOf(note), length, 1.0f, seed), samplesFor(at), gain);
+}
+
+// A sine gliding exponentially from `from` to `to` Hz while it fades.
+Buffer sweep(double from, double to, double seconds, double fade) {
+  Buffer out(samplesFor(seconds));
+  double phase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double hz = from * std::pow(to / from, t / seconds);
+    phase += hz / kRate;
+    out[i] = static_cast<float>(std::sin(kTau * phase)) * decay(t, fade);
+  }
+  return out;
+}
+
+Buffer filteredNoise(double seconds, double cutoff, double fade, uint64_t seed) {
+  Buffer out(samplesFor(seconds));
+  Noise noise(seed);
+  OnePole low(cutoff);
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = low.lowpass(noise.next()) * decay(static_cast<double>(i) / kRate, fade);
+  return out;
+}
+
+}  // namespace
+
+Buffer click(int variant) {
+  struct Tap {
+    const char* note;
+    const char* second;  // a grace note above, or none
+    double length;
+  };
+  static const std::array<Tap, 5> kTaps = {{{"C6", nullptr, 0.09},
+                                            {"G5", nullptr, 0.11},
+                                            {"E6", "A6", 0.12},
+                                            {"A5", "E6", 0.12},
+                                            {"D5", nullptr, 0.14}}};
+  const Tap& tap = kTaps[static_cast<size_t>((variant - 1) % 5)];
+  Buffer out(samplesFor(tap.length + 0.15));
+  Oscillator body;
+  body.setFrequency(hzOf(tap.note));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    out[i] = (0.7f * body.sine() + 0.3f * body.triangle()) * decay(t, tap.length * 0.4);
+  }
+  if (tap.second) add(out, voice::bell, tap.second, 0.035, 0.02, 0.5f);
+  // A tap is over quickly; the bell's long ring is not wanted here.
+  out.resize(samplesFor(tap.length + 0.15));
+  return out;
+}
+
+Buffer hit() {
+  Buffer out = filteredNoise(0.04, 3000, 0.008, 11);
+  add(out, voice::bell, "E5", 0.0, 0.02, 0.8f);
+  add(out, voice::bell, "B5", 0.0, 0.01, 0.35f);
+  out.resize(samplesFor(0.6), 0.0f);
+  return out;
+}
+
+Buffer hitGround() {
+  Buffer out = sweep(140, 55, 0.35, 0.08);
+  mixInto(out, filteredNoise(0.12, 900, 0.03, 12), 0, 0.5f);
+  return out;
+}
+
+Buffer shatter() {
+  Buffer out = filteredNoise(0.5, 7000, 0.09, 13);
+  static const char* const kShards[] = {"E7", "B6", "G#7", "D#7", "F#6", "C#7", "A7"};
+  for (size_t i = 0; i < std::size(kShards); ++i)
+    add(out, voice::bell, kShards[i], 0.015 + 0.045 * static_cast<double>(i), 0.01, 0.35f - 0.03f * i);
+  out.resize(samplesFor(1.2), 0.0f);
+  return out;
+}
+
+Buffer coin() {
+  Buffer out(samplesFor(0.6));
+  const std::array<std::pair<const char*, double>, 2> notes = {{{"B5", 0.0}, {"E6", 0.07}}};
+  for (const auto& [note, at] : notes) {
+    Buffer tone(samplesFor(0.5));
+    Oscillator osc;
+    osc.setFrequency(hzOf(note));
+    for (size_t i = 0; i < tone.size(); ++i)
+      tone[i] = osc.square(0.25) * decay(static_cast<double>(i) / kRate, at == 0.0 ? 0.05 : 0.14);
+    mixInto(out, tone, samplesFor(at), 0.4f);
+  }
+  return out;
+}
+
+Buffer gem() {
+  Buffer out(samplesFor(1.2));
+  static const char* const kRun[] = {"C6", "E6", "G6", "C7", "E7"};
+  for (size_t i = 0; i < std::size(kRun); ++i) add(out, voice::bell, kRun[i], 0.06 * static_cast<double>(i), 0.05, 0.5f);
+  return out;
+}
+
+Buffer shoot() {
+  Buffer out = sweep(900, 160, 0.4, 0.12);
+  Buffer whoosh(samplesFor(0.4));
+  Noise noise(14);
+  OnePole band(2500);
+  for (size_t i = 0; i < whoosh.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    band.setCutoff(3500 * std::exp(-t / 0.12) + 200);
+    whoosh[i] = band.lowpass(noise.next()) * decay(t, 0.1);
+  }
+  mixInto(out, whoosh, 0, 0.6f);
+  return out;
+}
+
+Buffer stretch() {
+  Buffer out(samplesFor(0.75));
+  Oscillator osc, wobble;
+  wobble.setFrequency(18);
+  OnePole tone(1200);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    osc.setFrequency(150.0 * std::pow(4.0, t / 0.6) * (1.0 + 0.015 * wobble.sine()));
+    out[i] = tone.lowpass(osc.saw()) * adsr(t, 0.6, 0.03, 0.1, 0.8, 0.12);
+  }
+  return out;
+}
+
+Buffer clear() {
+  Buffer out(samplesFor(2.2));
+  static const char* const kFanfare[] = {"C5", "E5", "G5", "C6"};
+  for (size_t i = 0; i < std::size(kFanfare); ++i)
+    add(out, voice::pluck, kFanfare[i], 0.11 * static_cast<double>(i), 0.1, 0.5f, 20 + i);
+  for (const char* n : {"C5", "E5", "G5", "C6", "E6"}) add(out, voice::bell, n, 0.5, 0.6, 0.25f);
+  add(out, voice::bass, "C3", 0.5, 0.8, 0.4f);
+  return out;
+}
+
+Buffer fail() {
+  Buffer out(samplesFor(2.0));
+  static const char* const kFall[] = {"G4", "F#4", "F4", "E4"};
+  for (size_t i = 0; i < std::size(kFall); ++i) {
+    const double length = i + 1 == std::size(kFall) ? 0.7 : 0.25;
+    add(out, voice::lead, kFall[i], 0.3 * static_cast<double>(i), length, 0.5f);
+  }
+  return out;
+}
+
+Buffer bossHit() {
+  Buffer out = sweep(120, 40, 0.6, 0.15);
+  mixInto(out, filteredNoise(0.3, 2500, 0.05, 15), 0, 0.7f);
+  add(out, voice::bell, "C#5", 0.0, 0.05, 0.35f);
+  softClip(out, 2.0f);
+  out.resize(samplesFor(1.0), 0.0f);
+  return out;
+}
+
+Buffer explode() {
+  Buffer out(samplesFor(2.0));
+  Noise noise(16);
+  OnePole low(1200), lower(400);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    low.setCutoff(200 + 2500 * std::exp(-t / 0.25));
+    const float n = noise.next();
+    out[i] = (0.7f * low.lowpass(n) + 0.6f * lower.lowpass(n)) * decay(t, 0.45) * std::min(1.0f, static_cast<float>(t / 0.005));
+  }
+  mixInto(out, sweep(90, 30, 1.0, 0.3), 0, 0.8f);
+  return out;
+}
+
+Buffer elec() {
+  Buffer out(samplesFor(0.9));
+  Oscillator hum;
+  hum.setFrequency(110);
+  Noise noise(17);
+  OnePole crackleTone(5000);
+  float crackle = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    // Sparse bursts of noise over a buzzing hum.
+    if (i % 441 == 0) crackle = noise.next() > 0.3f ? 1.0f : 0.15f;
+    crackle *= 0.9995f;
+    const float buzz = hum.square(0.1) * 0.5f;
+    out[i] = (buzz + crackleTone.lowpass(noise.next()) * crackle) * adsr(t, 0.6, 0.01, 0.2, 0.7, 0.3);
+  }
+  return out;
+}
+
+Buffer rolling() {
+  const size_t length = samplesFor(2.0);
+  const size_t overlap = samplesFor(0.25);
+  Buffer raw(length + overlap);
+  Noise noise(18);
+  OnePole rumble(180), body(60);
+  Oscillator bump;
+  bump.setFrequency(6.0);
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const float n = noise.next();
+    const float level = 0.75f + 0.25f * bump.sine();
+    raw[i] = (rumble.lowpass(n) * 1.5f + body.lowpass(n) * 2.0f) * level;
+  }
+  return crossfadeLoop(raw, length, overlap);
+}
+
+}  // namespace soundgen::effects

@@ -1,0 +1,23 @@
+#pragma once
+// The sound effects: short, mono, each a small recipe of voices and noise.
+#include "tools/soundgen/Dsp.h"
+
+namespace soundgen::effects {
+
+// Interface clicks 1..5: soft pitched taps that differ by note and colour.
+Buffer click(int variant);
+Buffer hit();        // the marble knocks against an object
+Buffer hitGround();  // the marble lands
+Buffer shatter();    // a block breaks
+Buffer coin();
+Buffer gem();
+Buffer shoot();    // the launcher lets go
+Buffer stretch();  // the launcher is pulled back
+Buffer clear();    // stage cleared
+Buffer fail();     // stage lost
+Buffer bossHit();
+Buffer explode();
+Buffer elec();
+Buffer rolling();  // loop: the marble rolling
+
+}  // namespace soundgen::effects
