@@ -224,7 +224,9 @@ void Renderer::drawScene(const RenderFrame& frame) {
 void Renderer::endFrame() {
   Impl& m = *impl_;
   if (!m.inFrame) return;
-  m.target.copyToDrawable(m.context.drawableSize());
+  // Offscreen frames are only ever captured, and captures read the target itself.
+  if (m.context.backend() != RenderBackend::Offscreen) m.target.copyToDrawable(m.context.drawableSize());
+  else glBindFramebuffer(GL_FRAMEBUFFER, 0);
   m.inFrame = false;
   m.drawn = true;
 }

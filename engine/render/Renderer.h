@@ -41,7 +41,7 @@ public:
 
   // beginFrame sizes the target to the drawable and binds it; other layers (the
   // interface) may draw into it between drawScene and endFrame, which copies the
-  // frame to the drawable. present() on the context shows it.
+  // frame to a window's drawable. present() on the context shows it.
   void beginFrame();
   void drawScene(const RenderFrame& frame);
   void endFrame();

@@ -1,15 +1,14 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Transform.h"
+
 namespace eng {
 
 void RectTransform::onCloned(const Component& source) {
-  // A copy starts where its source was, so a move made by instantiate's
-  // position is seen as a move.
-  const auto& s = static_cast<const RectTransform&>(source);
-  placed_ = s.placed_;
-  written_ = s.written_;
-  size_ = s.size_;
-  screenRect_ = s.screenRect_;
+  // A copy left where its source sat keeps its anchored position under its
+  // new parent; one given a position by instantiate is laid out to stay there.
+  cloned_ = true;
+  sourceLocal_ = Vec2(source.transform().localPosition());
 }
 
 void RectTransform::reflect(TypeBuilder<RectTransform>& b) {

@@ -39,8 +39,10 @@ public:
 
 private:
   friend class detail::UiTree;
-  bool placed_ = false;      // the layout has written the Transform at least once
-  Vec2 written_{0, 0};       // the local position it wrote
+  bool placed_ = false;   // the layout has written the Transform at least once
+  Vec2 written_{0, 0};    // the local position it wrote
+  bool cloned_ = false;   // made by instantiate and not laid out yet
+  Vec2 sourceLocal_{0, 0};  // where its source sat in its parent
   Vec2 size_{0, 0};
   Vec4 screenRect_{0, 0, 0, 0};
 };

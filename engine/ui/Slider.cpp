@@ -20,7 +20,6 @@ float Slider::normalizedValue() const {
 }
 
 void Slider::setValue(float v) {
-  if (constrain(v) == value) return;
   value = constrain(v);
   onValueChanged.invoke(gameObject(), value);
 }

@@ -20,7 +20,7 @@ const detail::TextLayoutResult& Text::layout(float canvasScale, Vec2 rectSize) c
   style.fontSize = fontSize;
   // Baked at the canvas's scale; scale animations on the element stretch the
   // glyphs rather than baking a new size every frame.
-  style.pixels = std::max(1, static_cast<int>(std::lround(fontSize * canvasScale)));
+  style.pixels = detail::bakePixels(fontSize, canvasScale);
   style.lineSpacing = lineSpacing;
   style.alignment = alignment;
   style.wrap = wrap;
@@ -42,7 +42,7 @@ void Text::appendGeometry(detail::UiBatch& batch, const detail::UiPlacement& at)
   // Glyphs shown at the size they were baked at are put on whole pixels, or
   // bilinear filtering smears them.
   const Vec2 sx = at.toScreen({1, 0}) - at.toScreen({0, 0});
-  const float unitPixels = fontSize / static_cast<float>(std::max(1, static_cast<int>(std::lround(fontSize * at.canvasScale))));
+  const float unitPixels = fontSize / static_cast<float>(detail::bakePixels(fontSize, at.canvasScale));
   const bool snap = at.axisAligned() && std::abs(sx.x * unitPixels - 1.0f) < 0.02f &&
                     std::abs((at.toScreen({0, 1}) - at.toScreen({0, 0})).y * unitPixels - 1.0f) < 0.02f;
   for (const detail::GlyphQuad& q : l.quads) {

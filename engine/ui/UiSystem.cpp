@@ -69,8 +69,9 @@ void fillBatch(detail::UiBatch& batch, const detail::UiTree& tree, size_t firstC
 }  // namespace
 
 void UiSystem::install() {
+  // Installing again replaces the old hooks, which a reset frame loop or routing table may have dropped.
+  uninstall();
   Installed& s = installed();
-  if (s.on) return;
   detail::PointerRouter& router = detail::PointerRouter::instance();
   PointerRouting::Receiver r;
   r.down = [&router](Vec2 p) { router.down(p); };

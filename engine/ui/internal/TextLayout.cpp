@@ -111,10 +111,17 @@ std::vector<Line> breakLines(const std::vector<Item>& items, float maxWidth, boo
 
 }  // namespace
 
+int bakePixels(float fontSize, float canvasScale) {
+  const float px = fontSize * canvasScale;
+  if (!std::isfinite(px)) return 1;
+  return static_cast<int>(std::lround(std::clamp(px, 1.0f, static_cast<float>(kMaxBakePixels))));
+}
+
 TextLayoutResult layoutText(const std::string& utf8, const Font& font, const TextStyle& style) {
   GlyphAtlas& atlas = GlyphAtlas::instance();
   TextLayoutResult out;
-  const int pixels = std::max(1, style.pixels);
+  // Huge sizes are drawn from a bounded bake rather than one bitmap per glyph the size of the screen.
+  const int pixels = std::clamp(style.pixels, 1, kMaxBakePixels);
   const float unit = style.fontSize / static_cast<float>(pixels);  // element units per pixel
   if (unit <= 0 || !std::isfinite(unit)) return out;
   const std::u32string text = decodeUtf8(utf8);
@@ -134,7 +141,8 @@ TextLayoutResult layoutText(const std::string& utf8, const Font& font, const Tex
     descent = static_cast<float>(f->descent()) * s;
     gap = static_cast<float>(f->lineGap()) * s;
   }
-  const float lineHeight = (ascent - descent + gap) * style.lineSpacing;
+  const float spacing = std::isfinite(style.lineSpacing) ? style.lineSpacing : 1.0f;
+  const float lineHeight = (ascent - descent + gap) * spacing;
   const glm::vec2 rect = style.rectSize / unit;
   const std::vector<Line> lines = breakLines(items, rect.x, style.wrap && rect.x > 0);
   out.lines = static_cast<int>(lines.size());

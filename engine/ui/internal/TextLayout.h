@@ -18,6 +18,12 @@ class Font;
 
 namespace eng::detail {
 
+// Glyphs are never baked larger than this; bigger text is scaled up from it.
+inline constexpr int kMaxBakePixels = 256;
+
+// The em in screen pixels that text of `fontSize` units is baked at on a canvas of `canvasScale`.
+int bakePixels(float fontSize, float canvasScale);
+
 struct TextStyle {
   float fontSize = 14;      // element units per em
   int pixels = 14;          // the em in screen pixels glyphs are baked at

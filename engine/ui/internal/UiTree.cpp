@@ -127,7 +127,10 @@ void UiTree::visit(GameObject& obj, int parent, const Inherited& from, const Gri
   for (const auto& comp : obj.components()) {
     Component* c = comp.get();
     if (c->destroyed()) continue;
-    if (auto* r = dynamic_cast<RectTransform*>(c)) rt = rt ? rt : r;
+    if (auto* r = dynamic_cast<RectTransform*>(c)) {
+      rt = rt ? rt : r;
+      continue;
+    }
     if (!c->enabled()) continue;
     if (auto* g = dynamic_cast<Graphic*>(c); g && !graphic) graphic = g;
     else if (auto* cg = dynamic_cast<CanvasGroup*>(c); cg && !group) group = cg;
@@ -155,13 +158,11 @@ void UiTree::visit(GameObject& obj, int parent, const Inherited& from, const Gri
   n.parent = parent;
   n.canvas = canvasIndex_;
   n.canvasScale = canvasScale_;
-  if (parent < 0) {
-    n.size = from.size;
-  } else if (rt) {
+  // The canvas and elements without a rect of their own cover their parent.
+  n.size = from.size;
+  if (rt && parent >= 0) {
     place(obj, *rt, from, grid, gridIndex);
     n.size = glm::max(rt->size_, Vec2(0));
-  } else {
-    n.size = from.size;
   }
   n.world = obj.transform().localToWorldMatrix();
   n.alpha = from.alpha * (group ? group->alpha : 1.0f);
@@ -190,9 +191,7 @@ void UiTree::visit(GameObject& obj, int parent, const Inherited& from, const Gri
                        mask ? intersect(n.clip, bounds) : n.clip};
   if (scroll) scrolls_.push_back(scroll);
   int cell = 0;
-  // A handler may reparent while we walk; walk the children as they were.
-  const std::vector<Transform*> children = obj.transform().children();
-  for (Transform* ch : children) {
+  for (Transform* ch : obj.transform().children()) {
     GameObject& child = ch->gameObject();
     const bool inGrid = ownGrid && child.activeSelf() && child.getComponent<RectTransform>();
     visit(child, index, down, inGrid ? ownGrid : nullptr, inGrid ? cell++ : 0);
@@ -222,8 +221,9 @@ void UiTree::place(GameObject& obj, RectTransform& rt, const Inherited& from, co
   const Vec2 hi = -ps * 0.5f + rt.anchorMax * ps;
   Vec2 size = hi - lo + rt.sizeDelta;
   Vec2 centre = lo + (hi - lo) * rt.pivot + rt.anchoredPosition + (Vec2(0.5f) - rt.pivot) * size;
-  if (!grid && !rt.placed_ && (local.x != 0 || local.y != 0)) {
-    // Never laid out but already placed (instantiated at a position): keep it there.
+  const Vec2 untouched = rt.cloned_ ? rt.sourceLocal_ : Vec2(0);
+  if (!grid && !rt.placed_ && Vec2(local) != untouched) {
+    // Placed by code before its first layout (instantiated at a position): keep it there.
     rt.anchoredPosition += Vec2(local) - centre;
     centre = Vec2(local);
   }
@@ -255,6 +255,7 @@ void UiTree::place(GameObject& obj, RectTransform& rt, const Inherited& from, co
   if (local.x != centre.x || local.y != centre.y) t.setLocalPosition({centre, local.z});
   rt.written_ = centre;
   rt.placed_ = true;
+  rt.cloned_ = false;
   rt.size_ = size;
 }
 

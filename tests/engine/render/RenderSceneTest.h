@@ -8,7 +8,6 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
@@ -16,15 +15,8 @@
 
 namespace render_test {
 
-// Registers the render types once per process. The object registry is made to
-// exist first: core builds it on the first Object, and a registry younger than
-// the asset store dies before the store's assets at exit (reported to core).
 inline void registerRenderTypesOnce() {
-  static const bool done = [] {
-    static const eng::Material registryFirst;
-    eng::registerRenderTypes();
-    return true;
-  }();
+  static const bool done = (eng::registerRenderTypes(), true);
   (void)done;
 }
 
