@@ -152,16 +152,6 @@ std::unique_ptr<AnimationClip> AnimationClip::fromJson(const Json& j, const std:
   return clip;
 }
 
-std::unique_ptr<Asset> AnimationClip::load(std::string_view name) {
-  const std::string relative = "anim/" + std::string(name);
-  auto j = anim::readJsonAsset(relative);
-  if (!j) return nullptr;
-  try {
-    return fromJson(*j, relative + ".json");
-  } catch (const DataError& e) {
-    log::error("{}", e.what());
-    return nullptr;
-  }
-}
+std::unique_ptr<Asset> AnimationClip::load(std::string_view name) { return anim::loadJsonAsset<AnimationClip>("anim/", name); }
 
 }  // namespace eng

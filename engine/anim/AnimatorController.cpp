@@ -155,16 +155,6 @@ std::unique_ptr<AnimatorController> AnimatorController::fromJson(const Json& j, 
   return c;
 }
 
-std::unique_ptr<Asset> AnimatorController::load(std::string_view name) {
-  const std::string relative = "anim/controllers/" + std::string(name);
-  auto j = anim::readJsonAsset(relative);
-  if (!j) return nullptr;
-  try {
-    return fromJson(*j, relative + ".json");
-  } catch (const DataError& e) {
-    log::error("{}", e.what());
-    return nullptr;
-  }
-}
+std::unique_ptr<Asset> AnimatorController::load(std::string_view name) { return anim::loadJsonAsset<AnimatorController>("anim/controllers/", name); }
 
 }  // namespace eng

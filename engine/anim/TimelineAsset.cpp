@@ -72,16 +72,6 @@ std::unique_ptr<TimelineAsset> TimelineAsset::fromJson(const Json& j, const std:
   return tl;
 }
 
-std::unique_ptr<Asset> TimelineAsset::load(std::string_view name) {
-  const std::string relative = "anim/timelines/" + std::string(name);
-  auto j = anim::readJsonAsset(relative);
-  if (!j) return nullptr;
-  try {
-    return fromJson(*j, relative + ".json");
-  } catch (const DataError& e) {
-    log::error("{}", e.what());
-    return nullptr;
-  }
-}
+std::unique_ptr<Asset> TimelineAsset::load(std::string_view name) { return anim::loadJsonAsset<TimelineAsset>("anim/timelines/", name); }
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/internal/EnabledComponents.h"
-#include "engine/render/internal/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace eng {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
-#include "engine/render/internal/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace eng {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/internal/EnabledComponents.h"
-#include "engine/render/internal/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/internal/NamedEnum.h"
+#include "engine/core/EnumNames.h"
 
 namespace eng {
 namespace {

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "engine/ui/internal/GlyphAtlas.h"
-#include "engine/ui/internal/NamedEnum.h"
+#include "engine/core/EnumNames.h"
 #include "engine/ui/internal/UiBatch.h"
 
 namespace eng {

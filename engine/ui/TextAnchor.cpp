@@ -1,6 +1,6 @@
 #include "engine/ui/TextAnchor.h"
 
-#include "engine/ui/internal/NamedEnum.h"
+#include "engine/core/EnumNames.h"
 
 namespace eng {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// Enums that data files spell by name ("SolidColor", "Cone"); numbers are taken
-// too for enums with a fixed numbering.
+// Enums that data files spell by name ("SolidColor", "Filled"); numbers are
+// taken too for enums with a fixed numbering.
 #include <span>
 #include <string>
 
@@ -20,7 +20,7 @@ template <class E> Json enumToJson(E value, std::span<const EnumName<E>> names) 
 }
 
 template <class E>
-void enumFromJson(E& value, const Json& j, LoadContext& ctx, std::span<const EnumName<E>> names, bool numbers) {
+void enumFromJson(E& value, const Json& j, LoadContext& ctx, std::span<const EnumName<E>> names, bool numbers = true) {
   if (j.is_string()) {
     for (const auto& n : names)
       if (j.get<std::string>() == n.name) {
