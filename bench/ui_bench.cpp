@@ -2,7 +2,7 @@
 // 20 texts in Latin, Korean and Japanese, 125 plain, round and filled images)
 // laid out and turned into draw items, with one fill animating each frame so
 // the mesh really changes; then the same with the drawing done offscreen,
-// next to an empty frame's cost.
+// next to the cost of a frame that only clears the screen.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -137,15 +137,18 @@ struct Offscreen {
   }
 };
 
-// What a frame costs the renderer with nothing in it, to read the interface's share against.
-void BM_EmptyFrameOffscreen(benchmark::State& state) {
+// A frame with only a camera clearing the screen, to read the interface's share against.
+void BM_ClearedFrameOffscreen(benchmark::State& state) {
   Offscreen gl;
   if (!gl.renderer) {
     state.SkipWithError("no offscreen GL renderer");
     return;
   }
   std::vector<double> ms;
-  const eng::RenderFrame frame;
+  eng::RenderFrame frame;
+  eng::CameraView camera;
+  camera.clear = eng::ClearMode::Color;
+  frame.cameras.push_back(camera);
   for (auto _ : state) {
     const auto start = Clock::now();
     gl.renderer->render(frame);
@@ -155,7 +158,7 @@ void BM_EmptyFrameOffscreen(benchmark::State& state) {
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms[ms.size() / 2];
 }
-BENCHMARK(BM_EmptyFrameOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ClearedFrameOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_LayoutAndDrawOffscreen(benchmark::State& state) {
   Offscreen gl;

@@ -4,14 +4,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/MeshFilter.h"
 
 namespace eng {
 
+std::shared_ptr<const MeshData> MeshCollider::mesh() const {
+  if (mesh_) return mesh_;
+  const MeshFilter* filter = gameObject().getComponent<MeshFilter>();
+  return filter ? filter->meshData() : nullptr;
+}
+
 Bounds MeshCollider::bounds() const {
-  if (!mesh_ || mesh_->positions.empty()) return {transform().position(), Vec3(0)};
+  const auto data = mesh();
+  if (!data || data->positions.empty()) return {transform().position(), Vec3(0)};
   const Mat4& m = transform().localToWorldMatrix();
   Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
-  for (const glm::vec3& p : mesh_->positions) {
+  for (const glm::vec3& p : data->positions) {
     const Vec3 w(m * Vec4(p, 1.0f));
     lo = glm::min(lo, w);
     hi = glm::max(hi, w);
@@ -22,7 +30,7 @@ Bounds MeshCollider::bounds() const {
 ColliderShape MeshCollider::shape() const {
   ColliderShape s;
   s.kind = ShapeKind::Mesh;
-  s.mesh = mesh_;
+  s.mesh = mesh();
   return s;
 }
 

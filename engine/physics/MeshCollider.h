@@ -13,7 +13,9 @@ struct MeshData;
 
 class MeshCollider final : public Collider {
 public:
-  const std::shared_ptr<const MeshData>& mesh() const { return mesh_; }
+  // The mesh set by code, else the geometry of the object's MeshFilter (how
+  // authored tubes and portals get theirs); null when neither exists.
+  std::shared_ptr<const MeshData> mesh() const;
   // The mesh is shared, not copied; hand over a new one to change the geometry.
   void setMesh(std::shared_ptr<const MeshData> mesh) { mesh_ = std::move(mesh); }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshData.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -105,6 +106,16 @@ TEST_F(PhysicsTest, MeshCollider_StopsABallAndReportsTheContact) {
   steps(100);
   EXPECT_NEAR(b->transform().position().y, 0.5f, 0.02f);
   EXPECT_EQ(count("ground", "ball"), 1);
+}
+
+TEST_F(PhysicsTest, MeshCollider_WithoutAMeshTakesTheMeshFilters) {
+  GameObject* ground = scene.createObject("ground");
+  ground->addComponent<eng::MeshFilter>()->setMeshData(square(5));
+  ground->addComponent<eng::MeshCollider>();
+  GameObject* b = ball("ball", {1, 2, 1});
+  body(b);
+  steps(100);
+  EXPECT_NEAR(b->transform().position().y, 0.5f, 0.02f);
 }
 
 TEST_F(PhysicsTest, MeshCollider_ReplacedMeshIsUsedFromTheNextStep) {
