@@ -31,26 +31,41 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 std::optional<Key> keyFromSdl(SDL_Keycode k) {
   switch (k) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_q: return Key::Q;
-    case SDLK_w: return Key::W;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN: return Key::Return;
-    default: return std::nullopt;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_q:
+      return Key::Q;
+    case SDLK_w:
+      return Key::W;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_RETURN:
+      return Key::Return;
+    default:
+      return std::nullopt;
   }
 }
 
 int sdlButton(Uint8 b) {
   switch (b) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_MIDDLE: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_MIDDLE:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -118,9 +133,12 @@ bool AppHost::start() {
   frame_ = std::make_unique<RenderFrame>();
   UiSystem::install();
   ColliderPresses::install();
-  FrameLoop::instance().addHook(FramePhase::Input, [] { PointerRouting::dispatch(); }, 100);
-  FrameLoop::instance().addHook(FramePhase::Render, [this] { drawAndCapture(); }, 100);
-  FrameLoop::instance().addHook(FramePhase::FrameEnd, [] { playerPrefs().flushIfDirty(); }, 100);
+  FrameLoop::instance().addHook(
+      FramePhase::Input, [] { PointerRouting::dispatch(); }, 100);
+  FrameLoop::instance().addHook(
+      FramePhase::Render, [this] { drawAndCapture(); }, 100);
+  FrameLoop::instance().addHook(
+      FramePhase::FrameEnd, [] { playerPrefs().flushIfDirty(); }, 100);
   return true;
 }
 
@@ -147,39 +165,43 @@ void AppHost::quit(int code) {
   exitCode_ = code;
 }
 
-void AppHost::pollWindowEvents() {
+void AppHost::handleEvent(const SDL_Event& e) {
   Input& in = Input::instance();
   const int height = screenSize().y;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: quit(0); break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) pause();
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) resume();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && context_) {
-          context_->setSize({e.window.data1, e.window.data2});
-          Screen::setSize(context_->drawableSize());
-        }
-        break;
-      case SDL_MOUSEMOTION: in.setPointer({static_cast<float>(e.motion.x), static_cast<float>(height - e.motion.y)}); break;
-      case SDL_MOUSEBUTTONDOWN:
-        in.setPointer({static_cast<float>(e.button.x), static_cast<float>(height - e.button.y)});
-        in.pointerDown(sdlButton(e.button.button));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        in.setPointer({static_cast<float>(e.button.x), static_cast<float>(height - e.button.y)});
-        in.pointerUp(sdlButton(e.button.button));
-        break;
-      case SDL_MOUSEWHEEL: in.wheel(static_cast<float>(e.wheel.y) * 0.1f); break;
-      case SDL_KEYDOWN:
-        if (auto k = keyFromSdl(e.key.keysym.sym); k && !e.key.repeat) in.keyDown(*k);
-        break;
-      case SDL_KEYUP:
-        if (auto k = keyFromSdl(e.key.keysym.sym)) in.keyUp(*k);
-        break;
-      default: break;
-    }
+  switch (e.type) {
+    case SDL_QUIT:
+      quit(0);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) pause();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) resume();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && context_) {
+        context_->setSize({e.window.data1, e.window.data2});
+        Screen::setSize(context_->drawableSize());
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      in.setPointer({static_cast<float>(e.motion.x), static_cast<float>(height - e.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      in.setPointer({static_cast<float>(e.button.x), static_cast<float>(height - e.button.y)});
+      in.pointerDown(sdlButton(e.button.button));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      in.setPointer({static_cast<float>(e.button.x), static_cast<float>(height - e.button.y)});
+      in.pointerUp(sdlButton(e.button.button));
+      break;
+    case SDL_MOUSEWHEEL:
+      in.wheel(static_cast<float>(e.wheel.y) * 0.1f);
+      break;
+    case SDL_KEYDOWN:
+      if (auto k = keyFromSdl(e.key.keysym.sym); k && !e.key.repeat) in.keyDown(*k);
+      break;
+    case SDL_KEYUP:
+      if (auto k = keyFromSdl(e.key.keysym.sym)) in.keyUp(*k);
+      break;
+    default:
+      break;
   }
 }
 
@@ -213,10 +235,14 @@ int AppHost::run(const std::function<void()>& loadScene) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   int64_t frames = 0;
-  const bool windowed = context_ && context_->window();
+  // Headless runs keep the fixed clock even when they draw offscreen.
+  const bool windowed = context_ && context_->window() && !options_.headless;
   while (!quitting_) {
     Input::instance().beginFrame();
-    if (windowed) pollWindowEvents();
+    if (windowed) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) handleEvent(e);
+    }
     if (driver_) driver_->beforeFrame(*this);
     if (quitting_) break;
     const bool lastScripted = !driver_ && options_.frames >= 0 && frames + 1 >= options_.frames;
@@ -264,7 +290,8 @@ void AppHost::printStats() const {
       mx = std::max(mx, x);
     }
     return fmt::format("{{\"mean\":{:.4f},\"p50\":{:.4f},\"p99\":{:.4f},\"max\":{:.4f}}}",
-                       v.empty() ? 0.0 : sum / static_cast<double>(v.size()), percentile(v, 0.5), percentile(v, 0.99), mx);
+                       v.empty() ? 0.0 : sum / static_cast<double>(v.size()), percentile(v, 0.5), percentile(v, 0.99),
+                       mx);
   };
   fmt::print("{{\"frames\":{},\"update_ms\":{},\"physics_ms\":{},\"render_ms\":{}}}\n", updateMs_.size(),
              block(updateMs_), block(physicsMs_), block(renderMs_));

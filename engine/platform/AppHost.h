@@ -10,6 +10,8 @@
 
 #include <glm/vec2.hpp>
 
+union SDL_Event;
+
 namespace eng {
 
 class PhysicsWorld;
@@ -69,11 +71,13 @@ public:
   // The application's quit: the store is saved, the run ends with `code`.
   void quit(int code = 0);
   glm::ivec2 screenSize() const;
+  // One window event: focus loss and minimise pause, focus and restore
+  // resume, closing quits; pointer, wheel and keys go to Input.
+  void handleEvent(const SDL_Event& e);
   Renderer* renderer() const { return renderer_.get(); }
   RenderContext* renderContext() const { return context_.get(); }
 
 private:
-  void pollWindowEvents();
   void drawAndCapture();
   void printStats() const;
 

@@ -1,0 +1,82 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/platform/AppHost.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+
+namespace {
+
+class PauseProbe : public eng::Component {
+public:
+  std::vector<bool> seen;
+  void onApplicationPause(bool paused) override { seen.push_back(paused); }
+};
+
+SDL_Event windowEvent(Uint8 kind) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = kind;
+  return e;
+}
+
+class HostEvents : public ::testing::Test {
+protected:
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "glintrun-host-events";
+  void SetUp() override { std::filesystem::remove_all(dir); }
+  void TearDown() override {
+    eng::SceneManager::shutdown();
+    eng::Application::setPaused(false);
+    std::filesystem::remove_all(dir);
+  }
+};
+
+TEST_F(HostEvents, FocusLossPausesAndSavesAndFocusGainResumes) {
+  eng::HostOptions o;
+  o.headless = true;
+  o.dataDir = dir;
+  eng::AppHost host(o);
+  ASSERT_TRUE(host.start());
+  auto* probe = eng::SceneManager::scene().createObject("probe")->addComponent<PauseProbe>();
+  eng::playerPrefs().setInt("k", 5);
+
+  host.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_TRUE(eng::Application::isPaused());
+  EXPECT_FALSE(eng::playerPrefs().hasUnsavedChanges()) << "pausing saves the store";
+  host.handleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  host.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  host.handleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
+  EXPECT_FALSE(eng::Application::isPaused());
+  EXPECT_EQ(probe->seen, (std::vector<bool>{true, false})) << "one pause, one resume";
+}
+
+TEST_F(HostEvents, PointerAndKeysReachInputWithTheOriginAtTheBottomLeft) {
+  eng::HostOptions o;
+  o.headless = true;
+  o.dataDir = dir;
+  eng::AppHost host(o);
+  ASSERT_TRUE(host.start());
+  eng::Input::instance().beginFrame();
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 10;
+  e.button.y = 100;
+  host.handleEvent(e);
+  EXPECT_EQ(eng::Input::mousePosition(), eng::Vec2(10, 960 - 100));
+  EXPECT_TRUE(eng::Input::getMouseButtonDown(0));
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.sym = SDLK_ESCAPE;
+  host.handleEvent(k);
+  EXPECT_TRUE(eng::Input::getKeyDown(eng::Key::Escape));
+  eng::Input::instance().releaseAll();
+}
+
+}  // namespace
