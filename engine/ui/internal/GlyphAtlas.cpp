@@ -30,7 +30,8 @@ void GlyphAtlas::wipe() {
 }
 
 ImageData& GlyphAtlas::writable() {
-  if (image_.use_count() > 1) image_ = std::make_shared<ImageData>(*image_);
+  if (handedOut_ || image_.use_count() > 1) image_ = std::make_shared<ImageData>(*image_);
+  handedOut_ = false;
   return *image_;
 }
 

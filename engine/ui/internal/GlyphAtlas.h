@@ -45,7 +45,12 @@ public:
   std::uint64_t generation() const { return generation_; }
   // The picture as it is now; later bakes copy it first rather than change
   // what a frame already holds.
-  std::shared_ptr<const ImageData> texture() const { return image_; }
+  // The picture to draw. Once handed out it is never changed in place: the
+  // renderer caches textures by picture, so new glyphs go into a copy.
+  std::shared_ptr<const ImageData> texture() const {
+    handedOut_ = true;
+    return image_;
+  }
   // Back to an empty atlas (a new generation).
   void wipe();
 
@@ -79,6 +84,7 @@ private:
   };
 
   std::shared_ptr<ImageData> image_;
+  mutable bool handedOut_ = false;
   std::vector<Shelf> shelves_;
   std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> glyphs_;
   std::unordered_map<const ImageData*, Picture> pictures_;
