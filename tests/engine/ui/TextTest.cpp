@@ -96,6 +96,18 @@ TEST(GlyphAtlas, BakingNewGlyphsLeavesTheTextureAFrameHoldsAlone) {
   EXPECT_EQ(held->rgba, bytes);
 }
 
+// The renderer caches textures by picture: a picture once drawn must not
+// change under it even when nobody holds it any more.
+TEST(GlyphAtlas, ATextureOnceHandedOutIsNeverChangedInPlace) {
+  auto& atlas = eng::detail::GlyphAtlas::instance();
+  eng::detail::layoutText("R", eng::Font::fallback(), style({1000, 100}));
+  const eng::ImageData* drawn = atlas.texture().get();
+  TextStyle s = style({1000, 100});
+  s.pixels = 91;
+  eng::detail::layoutText("R", eng::Font::fallback(), s);
+  EXPECT_NE(atlas.texture().get(), drawn);
+}
+
 TEST(GlyphAtlas, GrowsWithoutMovingWhatItHoldsAndStartsOverWhenFull) {
   auto& atlas = eng::detail::GlyphAtlas::instance();
   atlas.wipe();
