@@ -30,51 +30,52 @@ class HostEvents : public ::testing::Test {
 protected:
   std::filesystem::path dir = std::filesystem::temp_directory_path() / "glintrun-host-events";
   void SetUp() override { std::filesystem::remove_all(dir); }
+  std::unique_ptr<eng::AppHost> host;
+  void startHost() {
+    eng::HostOptions o;
+    o.headless = true;
+    o.dataDir = dir;
+    host = std::make_unique<eng::AppHost>(o);
+    ASSERT_TRUE(host->start());
+  }
   void TearDown() override {
     eng::SceneManager::shutdown();
+    host.reset();
     eng::Application::setPaused(false);
     std::filesystem::remove_all(dir);
   }
 };
 
 TEST_F(HostEvents, FocusLossPausesAndSavesAndFocusGainResumes) {
-  eng::HostOptions o;
-  o.headless = true;
-  o.dataDir = dir;
-  eng::AppHost host(o);
-  ASSERT_TRUE(host.start());
+  startHost();
   auto* probe = eng::SceneManager::scene().createObject("probe")->addComponent<PauseProbe>();
   eng::playerPrefs().setInt("k", 5);
 
-  host.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  host->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
   EXPECT_TRUE(eng::Application::isPaused());
   EXPECT_FALSE(eng::playerPrefs().hasUnsavedChanges()) << "pausing saves the store";
-  host.handleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
-  host.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-  host.handleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
+  host->handleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  host->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  host->handleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
   EXPECT_FALSE(eng::Application::isPaused());
   EXPECT_EQ(probe->seen, (std::vector<bool>{true, false})) << "one pause, one resume";
 }
 
 TEST_F(HostEvents, PointerAndKeysReachInputWithTheOriginAtTheBottomLeft) {
-  eng::HostOptions o;
-  o.headless = true;
-  o.dataDir = dir;
-  eng::AppHost host(o);
-  ASSERT_TRUE(host.start());
+  startHost();
   eng::Input::instance().beginFrame();
   SDL_Event e{};
   e.type = SDL_MOUSEBUTTONDOWN;
   e.button.button = SDL_BUTTON_LEFT;
   e.button.x = 10;
   e.button.y = 100;
-  host.handleEvent(e);
+  host->handleEvent(e);
   EXPECT_EQ(eng::Input::mousePosition(), eng::Vec2(10, 960 - 100));
   EXPECT_TRUE(eng::Input::getMouseButtonDown(0));
   SDL_Event k{};
   k.type = SDL_KEYDOWN;
   k.key.keysym.sym = SDLK_ESCAPE;
-  host.handleEvent(k);
+  host->handleEvent(k);
   EXPECT_TRUE(eng::Input::getKeyDown(eng::Key::Escape));
   eng::Input::instance().releaseAll();
 }
