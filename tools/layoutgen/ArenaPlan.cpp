@@ -125,7 +125,8 @@ void planArenaProfile(LayoutWriter& out, uint64_t seed) {
   for (int zone : {1, 2, 3, 4, 5, 6, 7, 8, 9, 999})
     for (int n = 0; n < kStagesPerZone; ++n) out.addStage(zone, n, arena(zone, n, rng));
   for (int mode : {1, 2, 3, 4, 10, 12, 333})
-    out.addBase(mode * 1000 + 10000, {at("marble", {0.0f, 0.5f, -6.0f}), at("ballTg", {0.0f, 0.0f, -6.0f}),
+    // No "ballTg" here: in the arena profile the marble brings its own launcher.
+    out.addBase(mode * 1000 + 10000, {at("marble", {0.0f, 0.5f, -6.0f}),
                                       perspectiveCamera({0.0f, 10.0f, -13.0f}, {38.0f, 0.0f, 0.0f}, 60.0f)});
   out.addBase(11001, {});
 }
