@@ -13,7 +13,6 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/vcam/VcamTypes.h"
 #include "src/registry.h"
 
 namespace buildertest {
@@ -52,10 +51,9 @@ eng::Material* skyMaterial(const std::string& name, const char* tintProperty) {
 
 }  // namespace
 
-void BuilderTest::SetUp() {
+void resetBuilderWorld(uint64_t seed) {
   static const bool registered = [] {
     eng::registerEngineTypes();
-    eng::registerVcamTypes();
     game::registerGameTypes();
     return true;
   }();
@@ -64,9 +62,13 @@ void BuilderTest::SetUp() {
   eng::Time::reset();
   eng::FrameLoop::instance().reset();
   eng::RoutineScheduler::instance().clear();
-  eng::RenderSettings::reset();
-  eng::Random::global().reseed(7);
+  eng::Random::global().reseed(seed);
   eng::playerPrefs().deleteAll();
+}
+
+void BuilderTest::SetUp() {
+  resetBuilderWorld(7);
+  eng::RenderSettings::reset();
   game::Gcont::childNumber = 0;
   game::Gcont::childcount = 0;
 

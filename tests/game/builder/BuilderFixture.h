@@ -16,6 +16,10 @@
 
 namespace buildertest {
 
+// Types registered once, clocks, routines and the store cleared, the random
+// generator seeded: the state every builder test starts from.
+void resetBuilderWorld(uint64_t seed);
+
 class BuilderTest : public ::testing::Test {
 protected:
   std::unique_ptr<eng::Scene> scene;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "BuilderFixture.h"
+
 #include <memory>
 #include <mutex>
 #include <string>
@@ -10,18 +12,14 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
+#include "engine/data/Resources.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
-#include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
-#include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/XmlDocument.h"
-#include "engine/platform/EngineTypes.h"
-#include "engine/vcam/VcamTypes.h"
 #include "src/game/Gcont.h"
-#include "src/registry.h"
 #include "src/stage/StageBuilder.h"
 #include "src/stage/StageId.h"
 
@@ -48,19 +46,7 @@ struct Profile {
 class ShippedStages : public ::testing::TestWithParam<Profile> {
 protected:
   void SetUp() override {
-    static const bool registered = [] {
-      eng::registerEngineTypes();
-      eng::registerVcamTypes();
-      game::registerGameTypes();
-      return true;
-    }();
-    (void)registered;
-    eng::Resources::setRoot(std::string(GLINTRUN_SOURCE_DIR) + "/assets");
-    eng::Time::reset();
-    eng::FrameLoop::instance().reset();
-    eng::RoutineScheduler::instance().clear();
-    eng::Random::global().reseed(3);
-    eng::playerPrefs().deleteAll();
+    resetBuilderWorld(3);
     eng::Templates::clear();
     eng::SceneLoader::installTemplateLoader(false);
   }
