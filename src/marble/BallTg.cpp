@@ -212,7 +212,7 @@ eng::GameObject* BallTg::nextMarble() {
     eng::log::errorOnce("skin." + mbn, "the marble skin '" + mbn + "' has no template; the default marble is used");
     skin = eng::Templates::find(kDefaultMarble);
   }
-  return marble::spawn(skin, firstBposi, transform().rotation(), bas ? &bas->transform() : nullptr, true);
+  return marble::spawnLauncherMarble(skin, firstBposi, transform().rotation(), bas ? &bas->transform() : nullptr, true);
 }
 
 eng::Routine BallTg::Release() {
@@ -305,7 +305,7 @@ eng::Routine BallTg::Release() {
 
 void BallTg::rspwn() {
   const eng::GameObject* skin = eng::Templates::find(mbn);
-  marble::spawn(skin, firstBposi, transform().rotation(), bas ? &bas->transform() : nullptr, true);
+  marble::spawnLauncherMarble(skin, firstBposi, transform().rotation(), bas ? &bas->transform() : nullptr, true);
 }
 
 void BallTg::reflect(eng::TypeBuilder<BallTg>& b) {

@@ -16,6 +16,7 @@
 namespace game::marble {
 namespace {
 constexpr std::string_view kCloneSuffix = "(Clone)";
+constexpr std::string_view kDefaultMarble = "marble";
 }
 
 eng::GameObject* spawn(const eng::GameObject* source, eng::Vec3 position, eng::Quat rotation, eng::Transform* parent,
@@ -36,6 +37,18 @@ eng::GameObject* spawn(std::string_view templateName, eng::Vec3 position, eng::Q
     return nullptr;
   }
   return spawn(source, position, rotation, parent, stripClone);
+}
+
+void seatOnLauncherLayer(eng::GameObject& marble) {
+  const eng::GameObject* plain = eng::Templates::find(kDefaultMarble);
+  marble.setLayer(plain ? plain->layer() : 0);
+}
+
+eng::GameObject* spawnLauncherMarble(const eng::GameObject* skin, eng::Vec3 position, eng::Quat rotation,
+                                     eng::Transform* parent, bool stripClone) {
+  eng::GameObject* copy = spawn(skin, position, rotation, parent, stripClone);
+  if (copy) seatOnLauncherLayer(*copy);
+  return copy;
 }
 
 eng::Transform* stageRoot() {

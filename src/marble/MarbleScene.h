@@ -23,6 +23,14 @@ eng::GameObject* spawn(const eng::GameObject* source, eng::Vec3 position, eng::Q
                        bool stripClone = false);
 eng::Transform* stageRoot();
 
+// Skins are authored as the run's rider, on its layer; a marble that waits on
+// a launcher takes the default marble's layer instead, because the arena's
+// counted targets tell the shot marble from layer-8 pieces by it.
+void seatOnLauncherLayer(eng::GameObject& marble);
+// A copy of `skin` waiting on a launcher, on the launcher marble's layer.
+eng::GameObject* spawnLauncherMarble(const eng::GameObject* skin, eng::Vec3 position, eng::Quat rotation,
+                                     eng::Transform* parent, bool stripClone = false);
+
 eng::GameObject* mainCameraObject();
 // Plays entry `index` of the `listField` clip list of the `type` component on
 // `holder` through `through`'s audio source.

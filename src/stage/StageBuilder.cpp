@@ -25,6 +25,7 @@
 #include "src/game/SceneAccess.h"
 #include "src/game/eventCon.h"
 #include "src/game/stageNum.h"
+#include "src/marble/MarbleScene.h"
 #include "src/stage/MeshMerge.h"
 
 namespace game {
@@ -369,6 +370,7 @@ eng::GameObject* StageBuilder::buildTemplate(const LayoutElement& e, LayoutPass 
   }
 
   eng::GameObject* go = eng::instantiate(*source, e.position, rotation, parent);
+  if (pass == LayoutPass::base && e.kind == ElementKind::marble) marble::seatOnLauncherLayer(*go);
   gc_.go = go;
   if (skinnedCar) {
     // The skin takes the place of the rider the car comes with.
