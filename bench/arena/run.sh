@@ -1,0 +1,24 @@
+#!/bin/sh
+# The arena speed case: one marble shot into 150 standing pins. Prints the
+# --stats line of each run (3 by default). Headless runs draw nothing; with
+# --draw every frame is also drawn offscreen (real clock, no window).
+# Usage: bench/arena/run.sh [--draw] [RUNS]   (GLINTRUN=path picks the binary)
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+game=${GLINTRUN:-$root/build/release/app/glintrun}
+mode=--headless
+if [ "${1:-}" = "--draw" ]; then
+  mode=
+  shift
+fi
+runs=${1:-3}
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+cd "$root"
+i=0
+while [ "$i" -lt "$runs" ]; do
+  rm -rf "$data/run"
+  SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" $mode --seed 1 --data "$data/run" --profile arena \
+    --layout bench/arena/pins150.xml --script bench/arena/shot.txt --stats 2>/dev/null | tail -n 1
+  i=$((i + 1))
+done
