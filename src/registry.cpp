@@ -2,13 +2,28 @@
 
 #include "engine/core/Reflection.h"
 #include "src/game/Gcont.h"
+#include "src/game/aySure.h"
+#include "src/game/backArrow.h"
+#include "src/game/clearData.h"
 #include "src/game/eventCon.h"
+#include "src/game/loadScene.h"
 #include "src/game/reStart.h"
+#include "src/game/restePpf.h"
 #include "src/game/stageNum.h"
 #include "src/game/startBt.h"
+#include "src/game/titleEvt.h"
+#include "src/game/version.h"
+#include "src/game/yesOno.h"
 #include "src/marble/BallTg.h"
 #include "src/marble/ScorePopup.h"
 #include "src/marble/balls.h"
+#include "src/ui/I18NText.h"
+#include "src/ui/close.h"
+#include "src/ui/fieldUiButton.h"
+#include "src/ui/i18nDefKeygapBack.h"
+#include "src/ui/kel_fader.h"
+#include "src/ui/moveUi.h"
+#include "src/ui/touchBl.h"
 
 namespace game {
 void registerGameTypes() {
@@ -20,5 +35,20 @@ void registerGameTypes() {
   eng::TypeRegistry::get<balls>();
   eng::TypeRegistry::get<BallTg>();
   eng::TypeRegistry::get<ScorePopup>();
+  eng::TypeRegistry::get<aySure>();
+  eng::TypeRegistry::get<yesOno>();
+  eng::TypeRegistry::get<backArrow>();
+  eng::TypeRegistry::get<titleEvt>();
+  eng::TypeRegistry::get<loadScene>();
+  eng::TypeRegistry::get<version>();
+  eng::TypeRegistry::get<restePpf>();
+  eng::TypeRegistry::get<clearData>();
+  eng::TypeRegistry::get<I18NText>();
+  eng::TypeRegistry::get<i18nDefKeygapBack>();
+  eng::TypeRegistry::get<moveUi>();
+  eng::TypeRegistry::get<close>();
+  eng::TypeRegistry::get<touchBl>();
+  eng::TypeRegistry::get<fieldUiButton>();
+  eng::TypeRegistry::get<kel_fader>();
 }
 }  // namespace game

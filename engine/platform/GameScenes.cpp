@@ -44,6 +44,6 @@ void GameScenes::switchProfile() {
   SceneManager::load("game");
 }
 
-void GameScenes::loadFirst() { SceneManager::loadNow(1); }
+void GameScenes::loadFirst() { SceneManager::loadNow(0); }
 
 }  // namespace eng

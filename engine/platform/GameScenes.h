@@ -12,6 +12,7 @@ public:
   const std::string& profile() const { return profile_; }
   // Reloads the game scene in the other profile (a title button).
   void switchProfile();
+  // Starts at the loader, which opens the game scene in the background.
   void loadFirst();
 
 private:

@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"OpenConfirmationIsClosedAndTimeRuns",
                  [](eng::Scene&) {
                    SpineTest::gc().con_mode = 1;
+                   // The panel freezes the game itself at the end of the frame.
                    showPanel("aySure");
-                   eng::Time::setTimeScale(0);
                  },
                  false, [] { EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.5f); }},
         BackCase{"ConfirmationOverAFrozenGameKeepsItFrozen",

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/data/Localization.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/EngineTypes.h"
+#include "engine/platform/Input.h"
+#include "src/game/SceneAccess.h"
+#include "src/game/aySure.h"
+#include "src/game/yesOno.h"
+#include "src/registry.h"
+
+namespace titletest {
+
+// The games service's sign-out, reduced to a count of calls.
+class bestGpgs_sky : public eng::Component {
+public:
+  static inline int signOuts = 0;
+  static void reflect(eng::TypeBuilder<bestGpgs_sky>& b) { b.method("gpout", &bestGpgs_sky::gpout); }
+  void gpout() { ++signOuts; }
+};
+
+namespace {
+
+enum class Via { AySure, YesOno };
+
+struct AnswerCase {
+  Via via;
+  const char* button;
+  const char* messageKey;
+  int signOuts;
+  float timeScaleAfter;
+};
+
+class MessagePanel : public ::testing::TestWithParam<AnswerCase> {
+protected:
+  std::unique_ptr<eng::Scene> scene;
+
+  void SetUp() override {
+    static const bool registered = [] {
+      eng::registerEngineTypes();
+      game::registerGameTypes();
+      if (!eng::TypeRegistry::find("bestGpgs_sky")) eng::TypeRegistry::get<bestGpgs_sky>();
+      return true;
+    }();
+    (void)registered;
+    eng::Time::reset();
+    eng::FrameLoop::instance().reset();
+    eng::RoutineScheduler::instance().clear();
+    eng::Application::clearQuit();
+    eng::Localization::instance().setLanguage("en");
+    eng::Input::instance().releaseAll();
+    eng::Input::instance().beginFrame();
+    eng::playerPrefs().close();
+    eng::playerPrefs().deleteAll();
+    bestGpgs_sky::signOuts = 0;
+    scene = std::make_unique<eng::Scene>("game");
+    eng::Scene::setActive(scene.get());
+    eng::SceneLoader::loadScene(*scene, eng::Resources::path("scenes/game.json"));
+    eng::find("Gcont")->addComponent<bestGpgs_sky>();
+    frames(1);
+  }
+
+  void TearDown() override {
+    eng::RoutineScheduler::instance().clear();
+    scene.reset();
+    eng::Scene::setActive(nullptr);
+    eng::Templates::clear();
+    eng::playerPrefs().close();
+  }
+
+  static void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      eng::FrameLoop::instance().runFrame(1.0f / 60.0f);
+      eng::Input::instance().beginFrame();
+    }
+  }
+};
+
+// The panel is opened over play, with the question the games service asks.
+TEST_P(MessagePanel, SignsOutOnlyOnYesToTheSignOutQuestion) {
+  const AnswerCase c = GetParam();
+  eng::GameObject* panel = eng::find("CanvasTop/message_ox");
+  ASSERT_NE(panel, nullptr);
+  panel->setActive(true);
+  eng::GameObject* text = eng::find("CanvasTop/message_ox/messageText");
+  game::scene::setTextKey(text, c.messageKey);
+  frames(1);
+  ASSERT_EQ(eng::Time::timeScale(), 0) << "the panel's yes button freezes play";
+
+  eng::GameObject* button = text->child(c.button);
+  ASSERT_NE(button, nullptr);
+  if (c.via == Via::AySure) {
+    button->getComponent<game::aySure>()->messageOx();
+  } else {
+    button->addComponent<game::yesOno>()->messageOx();
+  }
+
+  EXPECT_EQ(bestGpgs_sky::signOuts, c.signOuts);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(eng::Time::timeScale(), c.timeScaleAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MessagePanel,
+                         ::testing::Values(AnswerCase{Via::AySure, "ye", "^signOutGpgs", 1, 1.5f},
+                                           AnswerCase{Via::AySure, "ye", "^aySure_title", 0, 1.5f},
+                                           AnswerCase{Via::AySure, "no", "^signOutGpgs", 0, 1.5f},
+                                           AnswerCase{Via::YesOno, "ye", "^signOutGpgs", 1, 0.0f},
+                                           AnswerCase{Via::YesOno, "no", "^signOutGpgs", 0, 0.0f}));
+
+}  // namespace
+}  // namespace titletest
