@@ -9,6 +9,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #define STB_IMAGE_IMPLEMENTATION
+// A few small files are decoded here; the SIMD paths' intrinsics are rejected
+// by the unoptimised sanitizer build once a precompiled header is in front.
+#define STBI_NO_SIMD
 #include <stb/stb_image.h>
 
 #include "OffscreenGl.h"
