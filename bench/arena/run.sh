@@ -19,6 +19,8 @@ i=0
 while [ "$i" -lt "$runs" ]; do
   rm -rf "$data/run"
   SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" $mode --seed 1 --data "$data/run" --profile arena \
-    --layout bench/arena/pins150.xml --script bench/arena/shot.txt --stats 2>/dev/null | tail -n 1
+    --layout bench/arena/pins150.xml --script bench/arena/shot.txt --stats 2>"$data/log" | tail -n 1
+  # A broken script must not pass for a fast run.
+  if grep -E "^(script:|expect failed)" "$data/log" >&2; then exit 1; fi
   i=$((i + 1))
 done

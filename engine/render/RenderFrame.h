@@ -38,6 +38,7 @@ struct CameraView {
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
   std::uint32_t cullingMask = ~0u;  // draws items whose layer bits intersect it
   float depth = 0.0f;               // cameras draw in ascending depth
+  bool depthTest = true;            // off: items paint over each other in draw order
 };
 
 struct MaterialParams {

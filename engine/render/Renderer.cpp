@@ -116,6 +116,11 @@ void Renderer::Impl::drawCamera(const RenderFrame& frame, const CameraView& came
   } else if (camera.clear != ClearMode::Nothing) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
+  if (camera.depthTest) {
+    glEnable(GL_DEPTH_TEST);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
 
   opaque.clear();
   transparent.clear();

@@ -131,7 +131,9 @@ void appendInterface(RenderFrame& frame, glm::ivec2 screenSize) {
     view.position = {static_cast<float>(screenSize.x) / 2, static_cast<float>(screenSize.y) / 2, z - kSliceDepth / 2};
     view.nearClip = 1;
     view.farClip = kSliceDepth - 1;
-    view.clear = ClearMode::DepthOnly;
+    // The batch is already in drawing order, so the interface needs no depth.
+    view.clear = ClearMode::Nothing;
+    view.depthTest = false;
     view.cullingMask = kInterfaceLayerMask;
     view.depth = after ? after->depth : top;
     frame.cameras.push_back(view);

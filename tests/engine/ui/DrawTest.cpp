@@ -190,7 +190,9 @@ TEST_F(DrawTest, ScreenCameraDrawsLastOnItsOwnLayerAndMapsPixelsOneToOne) {
   EXPECT_EQ(frame.cameras[0].cullingMask & eng::kInterfaceLayerMask, 0u);
   const eng::CameraView& ui = frame.cameras[1];
   EXPECT_EQ(ui.projection, eng::Projection::Orthographic);
-  EXPECT_EQ(ui.clear, eng::ClearMode::DepthOnly);
+  // Painted over the scene in batch order: no depth to clear or test.
+  EXPECT_EQ(ui.clear, eng::ClearMode::Nothing);
+  EXPECT_FALSE(ui.depthTest);
   EXPECT_EQ(ui.cullingMask, eng::kInterfaceLayerMask);
   EXPECT_GT(ui.depth, scene3d.depth);
   const eng::DrawItem& item = frame.items.at(0);
