@@ -18,6 +18,7 @@
 #include "src/marble/ScorePopup.h"
 #include "src/marble/balls.h"
 #include "src/ui/I18NText.h"
+#include "src/ui/buttonUrl.h"
 #include "src/ui/close.h"
 #include "src/ui/fieldUiButton.h"
 #include "src/ui/i18nDefKeygapBack.h"
@@ -50,5 +51,6 @@ void registerGameTypes() {
   eng::TypeRegistry::get<touchBl>();
   eng::TypeRegistry::get<fieldUiButton>();
   eng::TypeRegistry::get<kel_fader>();
+  eng::TypeRegistry::get<buttonUrl>();
 }
 }  // namespace game

@@ -25,8 +25,11 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Text.h"
 #include "src/game/Gcont.h"
+#include "src/game/PrefKeys.h"
+#include "src/game/eventCon.h"
 #include "src/registry.h"
 #include "src/ui/I18NText.h"
+#include "src/ui/buttonUrl.h"
 #include "src/ui/touchBl.h"
 
 namespace uigame {
@@ -254,4 +257,87 @@ INSTANTIATE_TEST_SUITE_P(Cases, TouchBlocker,
                                            BlockerCase{"ASlowMotionUnderItEndsWithIt", false, 1.5f, 0.3f, 0.3f, 1.5f}));
 
 }  // namespace
+// --- general buttons
+
+class GeneralButton : public ShippedScene {
+protected:
+  game::buttonUrl* button(const std::string& name, eng::GameObject* parent) {
+    eng::GameObject* go = scene->createObject(name, &parent->transform());
+    return go->addComponent<game::buttonUrl>();
+  }
+  static int bigBangs() {
+    int n = 0;
+    for (eng::Transform* t : eng::find("basic")->transform().children())
+      if (t->gameObject().name() == "eft_BigBang(Clone)" && !t->gameObject().dying()) ++n;
+    return n;
+  }
+};
+
+TEST_F(GeneralButton, TitleSettingsButtonOpensTheSettingsBox) {
+  launch("en");
+  auto* settings = eng::find("Canvas/title/btSettings")->getComponent<game::buttonUrl>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(eng::find("CanvasTop/settingBox")->activeSelf());
+  settings->open();
+  EXPECT_TRUE(eng::find("CanvasTop/settingBox")->activeSelf());
+  EXPECT_TRUE(settings->gameObject().activeSelf());
+}
+
+TEST_F(GeneralButton, GoOpensItsLinkOrHidesItsParent) {
+  launch("en");
+  eng::Application::setOpenUrlRecorder(true);
+  eng::GameObject* panel = scene->createObject("notice", &eng::find("Canvas")->transform());
+  eng::GameObject* other = scene->createObject("other", &eng::find("Canvas")->transform());
+
+  game::buttonUrl* link = button("link", panel);
+  link->url = "https://example.org/glintrun";
+  link->goNclose = true;
+  link->goNcloseTg = other;
+  link->go();
+  EXPECT_EQ(eng::Application::lastOpenedUrl(), "https://example.org/glintrun");
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_FALSE(other->activeSelf());
+
+  game::buttonUrl* keep = button("keep", panel);
+  keep->nullUrlCloseParent = false;
+  keep->go();
+  EXPECT_TRUE(panel->activeSelf());
+  button("dismiss", panel)->go();
+  EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(GeneralButton, CreditPressesHideAMovieModeAndACoinGift) {
+  eng::SceneLoader::installTemplateLoader(false);
+  launch("en");
+  game::eventCon* ec = game::eventCon::instance();
+  game::Gcont* gc = game::Gcont::instance();
+  ec->coinN = 7;
+  game::buttonUrl* credit = button("Credit", eng::find("Canvas"));
+  struct Step {
+    int upTo;
+    bool recordMovie;
+    int coins;
+    int bigBangs;
+  };
+  for (const Step& step : {Step{29, false, 7, 0}, Step{30, true, 7, 1}, Step{49, true, 7, 1}, Step{50, true, 307, 2},
+                           Step{80, true, 307, 2}}) {
+    while (credit->ni < step.upTo) credit->open();
+    EXPECT_EQ(gc->recordMovie, step.recordMovie) << step.upTo;
+    EXPECT_EQ(ec->coinN, step.coins) << step.upTo;
+    EXPECT_EQ(bigBangs(), step.bigBangs) << step.upTo;
+  }
+}
+
+TEST_F(GeneralButton, RatingButtonCountsItsPressesInTheStore) {
+  launch("en");
+  game::buttonUrl* rate = button("rateMeClr", eng::find("Canvas"));
+  game::buttonUrl* other = button("elsewhere", eng::find("Canvas"));
+  other->open();
+  EXPECT_EQ(eng::playerPrefs().getInt(game::prefs::kRateMeClrN), 0);
+  for (int n = 1; n <= 4; ++n) {
+    rate->open();
+    EXPECT_EQ(eng::playerPrefs().getInt(game::prefs::kRateMeClrN), n);
+  }
+}
+
 }  // namespace uigame
