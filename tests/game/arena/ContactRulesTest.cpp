@@ -25,6 +25,7 @@
 #include "src/game/eventCon.h"
 #include "src/marble/balls.h"
 #include "src/registry.h"
+#include "tests/game/GameRuntime.h"
 
 namespace {
 
@@ -53,17 +54,7 @@ void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
 class ArenaWorld : public ::testing::Test {
 protected:
   void SetUp() override {
-    static const bool registered = [] {
-      eng::registerEngineTypes();
-      game::registerGameTypes();
-      return true;
-    }();
-    (void)registered;
-    eng::Time::reset();
-    eng::FrameLoop::instance().reset();
-    eng::RoutineScheduler::instance().clear();
-    eng::playerPrefs().close();
-    eng::playerPrefs().deleteAll();
+    gametest::resetGameRuntime();
     eng::SceneLoader::installTemplateLoader(false);
     eng::Scene::setActive(&scene);
     eng::PhysicsWorldDef def;

@@ -15,19 +15,14 @@
 #include "engine/ui/Toggle.h"
 #include "src/game/SceneAccess.h"
 #include "src/registry.h"
+#include "tests/game/GameRuntime.h"
 
 namespace spinetest {
 namespace {
 
-void registerTypesOnce() {
-  static const bool done = [] {
-    eng::registerEngineTypes();
-    game::registerGameTypes();
-    if (!eng::TypeRegistry::find("audioSlider")) eng::TypeRegistry::get<audioSlider>();
-    if (!eng::TypeRegistry::find("itemNIapCont")) eng::TypeRegistry::get<itemNIapCont>();
-    return true;
-  }();
-  (void)done;
+void registerStandIns() {
+  if (!eng::TypeRegistry::find("audioSlider")) eng::TypeRegistry::get<audioSlider>();
+  if (!eng::TypeRegistry::find("itemNIapCont")) eng::TypeRegistry::get<itemNIapCont>();
 }
 
 // The shipped scene gains its interface components once their types are
@@ -43,17 +38,9 @@ template <class T> void ensure(const std::string& path) {
 void audioSlider::musicVol(float db) { eng::AudioMixer::main().setFloat("musicVol", db); }
 
 void SpineTest::SetUp() {
-  registerTypesOnce();
-  eng::Time::reset();
-  eng::FrameLoop::instance().reset();
-  eng::RoutineScheduler::instance().clear();
-  eng::Application::clearQuit();
-  eng::Application::setSystemLanguage("en");
-  eng::Input::instance().releaseAll();
-  eng::Input::instance().beginFrame();
+  gametest::resetGameRuntime();
+  registerStandIns();
   eng::AudioMixer::main().reset();
-  store().close();
-  store().deleteAll();
 }
 
 void SpineTest::TearDown() {

@@ -19,6 +19,7 @@
 #include "src/game/aySure.h"
 #include "src/game/yesOno.h"
 #include "src/registry.h"
+#include "tests/game/GameRuntime.h"
 
 namespace titletest {
 
@@ -47,22 +48,9 @@ protected:
   std::unique_ptr<eng::Scene> scene;
 
   void SetUp() override {
-    static const bool registered = [] {
-      eng::registerEngineTypes();
-      game::registerGameTypes();
-      if (!eng::TypeRegistry::find("bestGpgs_sky")) eng::TypeRegistry::get<bestGpgs_sky>();
-      return true;
-    }();
-    (void)registered;
-    eng::Time::reset();
-    eng::FrameLoop::instance().reset();
-    eng::RoutineScheduler::instance().clear();
-    eng::Application::clearQuit();
+    gametest::resetGameRuntime();
+    if (!eng::TypeRegistry::find("bestGpgs_sky")) eng::TypeRegistry::get<bestGpgs_sky>();
     eng::Localization::instance().setLanguage("en");
-    eng::Input::instance().releaseAll();
-    eng::Input::instance().beginFrame();
-    eng::playerPrefs().close();
-    eng::playerPrefs().deleteAll();
     bestGpgs_sky::signOuts = 0;
     scene = std::make_unique<eng::Scene>("game");
     eng::Scene::setActive(scene.get());

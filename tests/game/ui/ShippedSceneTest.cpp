@@ -31,6 +31,7 @@
 #include "src/ui/I18NText.h"
 #include "src/ui/buttonUrl.h"
 #include "src/ui/touchBl.h"
+#include "tests/game/GameRuntime.h"
 
 namespace uigame {
 namespace {
@@ -125,21 +126,7 @@ protected:
   std::unique_ptr<eng::Scene> scene;
 
   void SetUp() override {
-    static const bool registered = [] {
-      eng::registerEngineTypes();
-      game::registerGameTypes();
-      return true;
-    }();
-    (void)registered;
-    eng::Time::reset();
-    eng::FrameLoop::instance().reset();
-    eng::RoutineScheduler::instance().clear();
-    eng::Application::clearQuit();
-    eng::Application::setSystemLanguage("en");
-    eng::Input::instance().releaseAll();
-    eng::Input::instance().beginFrame();
-    eng::playerPrefs().close();
-    eng::playerPrefs().deleteAll();
+    gametest::resetGameRuntime();
   }
   void TearDown() override {
     eng::RoutineScheduler::instance().clear();
