@@ -2,10 +2,16 @@
 // Where every game test starts: the engine's and the game's types registered
 // (once per program), a fresh clock, frame loop and routine list, no quit
 // pending, English, released input and an empty settings store.
+#include <memory>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/Input.h"
@@ -29,6 +35,30 @@ inline void resetGameRuntime() {
   eng::Input::instance().beginFrame();
   eng::playerPrefs().close();
   eng::playerPrefs().deleteAll();
+}
+
+// Frames of the whole loop (routines included), with input read afresh.
+inline void runFrames(int n) {
+  for (int i = 0; i < n; ++i) {
+    eng::FrameLoop::instance().runFrame(1.0f / 60.0f);
+    eng::Input::instance().beginFrame();
+  }
+}
+
+// The shipped game scene, loaded live and made the active one.
+inline std::unique_ptr<eng::Scene> loadGameScene() {
+  auto scene = std::make_unique<eng::Scene>("game");
+  eng::Scene::setActive(scene.get());
+  eng::SceneLoader::loadScene(*scene, eng::Resources::path("scenes/game.json"));
+  return scene;
+}
+
+inline void unloadGameScene(std::unique_ptr<eng::Scene>& scene) {
+  eng::RoutineScheduler::instance().clear();
+  scene.reset();
+  eng::Scene::setActive(nullptr);
+  eng::Templates::clear();
+  eng::playerPrefs().close();
 }
 
 }  // namespace gametest

@@ -52,27 +52,14 @@ protected:
     if (!eng::TypeRegistry::find("bestGpgs_sky")) eng::TypeRegistry::get<bestGpgs_sky>();
     eng::Localization::instance().setLanguage("en");
     bestGpgs_sky::signOuts = 0;
-    scene = std::make_unique<eng::Scene>("game");
-    eng::Scene::setActive(scene.get());
-    eng::SceneLoader::loadScene(*scene, eng::Resources::path("scenes/game.json"));
+    scene = gametest::loadGameScene();
     eng::find("Gcont")->addComponent<bestGpgs_sky>();
     frames(1);
   }
 
-  void TearDown() override {
-    eng::RoutineScheduler::instance().clear();
-    scene.reset();
-    eng::Scene::setActive(nullptr);
-    eng::Templates::clear();
-    eng::playerPrefs().close();
-  }
+  void TearDown() override { gametest::unloadGameScene(scene); }
 
-  static void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::FrameLoop::instance().runFrame(1.0f / 60.0f);
-      eng::Input::instance().beginFrame();
-    }
-  }
+  static void frames(int n) { gametest::runFrames(n); }
 };
 
 // The panel is opened over play, with the question the games service asks.

@@ -129,27 +129,16 @@ protected:
     gametest::resetGameRuntime();
   }
   void TearDown() override {
-    eng::RoutineScheduler::instance().clear();
-    scene.reset();
-    eng::Scene::setActive(nullptr);
-    eng::Templates::clear();
-    eng::playerPrefs().close();
+    gametest::unloadGameScene(scene);
     eng::Localization::instance().setLanguage("en");
   }
 
   void launch(const std::string& lang) {
     eng::Localization::instance().setLanguage(lang);
-    scene = std::make_unique<eng::Scene>("game");
-    eng::Scene::setActive(scene.get());
-    eng::SceneLoader::loadScene(*scene, eng::Resources::path("scenes/game.json"));
+    scene = gametest::loadGameScene();
     frames(1);
   }
-  static void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::FrameLoop::instance().runFrame(1.0f / 60.0f);
-      eng::Input::instance().beginFrame();
-    }
-  }
+  static void frames(int n) { gametest::runFrames(n); }
   static eng::Text& textAt(const std::string& path) {
     eng::GameObject* go = eng::find(path);
     EXPECT_NE(go, nullptr) << path;
