@@ -82,8 +82,21 @@ void main() {
 }
 )";
 
+// Fewer inputs to interpolate per pixel: the interface and other flat colour draws.
+const char* const kPlainFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uTextured;
+out vec4 fragColor;
+void main() {
+  fragColor = uTextured ? texture(uTexture, vUv) * vColor : vColor;
+}
+)";
+
 auto batchKey(const MeshDraw& d) {
-  return std::tuple(d.lit, d.doubleSided, d.mirrored, d.fog, d.texture, d.mesh, d.range.indexStart, d.range.indexCount);
+  return std::tuple(d.lit, d.doubleSided, d.mirrored, d.fog, d.plain(), d.texture, d.mesh, d.range.indexStart,
+                    d.range.indexCount);
 }
 
 }  // namespace
@@ -111,7 +124,8 @@ bool MeshPass::build(Program& p, const char* name, const char* fragment, std::st
 }
 
 bool MeshPass::init(std::string& error) {
-  return build(lit_, "lit", kLitFragment, error) && build(unlit_, "unlit", kUnlitFragment, error);
+  return build(lit_, "lit", kLitFragment, error) && build(unlit_, "unlit", kUnlitFragment, error) &&
+         build(plain_, "plain", kPlainFragment, error);
 }
 
 void MeshPass::drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
@@ -148,7 +162,7 @@ void MeshPass::draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, c
                                                                      : glm::vec3(0.0f, -1.0f, 0.0f);
   const glm::vec3 lightColor = env.lightColor * env.lightIntensity;
   const glm::vec3 ambient = env.ambientColor * env.ambientIntensity;
-  for (Program* p : {&lit_, &unlit_}) {
+  for (Program* p : {&lit_, &unlit_, &plain_}) {
     p->shader->use();
     glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(cam.viewProj));
     glUniformMatrix4fv(p->view, 1, GL_FALSE, glm::value_ptr(cam.view));
@@ -167,7 +181,7 @@ void MeshPass::draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, c
     std::size_t last = first + 1;
     while (last < draws.size() && batchKey(draws[last]) == batchKey(d)) ++last;
 
-    const Program* p = d.lit ? &lit_ : &unlit_;
+    const Program* p = d.lit ? &lit_ : d.plain() ? &plain_ : &unlit_;
     if (p != bound) {
       p->shader->use();
       bound = p;

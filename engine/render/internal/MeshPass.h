@@ -22,6 +22,8 @@ struct MeshDraw {
   const Texture* texture = nullptr;  // null: untextured
   bool lit = true;
   bool fog = true;
+  // Unlit, unfogged and without emission: colour × texture is all there is to it.
+  bool plain() const { return !lit && !fog && instance.extra == glm::vec4(0.0f); }
   bool doubleSided = false;
   bool mirrored = false;  // the model matrix flips handedness, so its front faces wind the other way
   int sortOrder = 0;
@@ -50,6 +52,7 @@ private:
 
   Program lit_;
   Program unlit_;
+  Program plain_;
   InstanceBuffer instances_;
   std::vector<MeshInstance> staging_;
 };
