@@ -34,23 +34,16 @@ public:
 
   void SetUp() override {
     UiTest::SetUp();
-    eng::PhysicsWorldDef def;
-    def.stepWithFrameLoop = false;
-    world = std::make_unique<eng::PhysicsWorld>(def);
-    eng::GameObject* cam = scene.createObject("Main Camera");
-    cam->setTag("MainCamera");
-    cam->transform().setPosition({0, 0, -10});
-    camera = cam->addComponent<eng::Camera>();
+    field = std::make_unique<uitest::PressableField>(scene);
+    camera = field->camera;
     target = box("target", {0, 0, 0});
     other = box("other", {3, 0, 0});
     log = scene.createObject("log")->addComponent<uitest::Recorder>();
     button("cover", canvas("Canvas"), {.size = {400, 400}}, log->gameObject());
     layout();
-    eng::ColliderPresses::install();
   }
   void TearDown() override {
-    eng::ColliderPresses::uninstall();
-    world.reset();
+    field.reset();
     UiTest::TearDown();
   }
 
@@ -65,7 +58,7 @@ public:
     return {s.x, s.y};
   }
 
-  std::unique_ptr<eng::PhysicsWorld> world;
+  std::unique_ptr<uitest::PressableField> field;
   eng::Camera* camera = nullptr;
   PressProbe* target = nullptr;
   PressProbe* other = nullptr;

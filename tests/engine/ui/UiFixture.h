@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/ColliderPresses.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PointerRouting.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +60,30 @@ struct Rect {
 };
 
 // Helpers are public so table cases (plain lambdas) can use them.
+// A world stepped by hand and a perspective main camera at z = -10 looking
+// along +z: while it lives, presses also reach the 3D colliders under them.
+struct PressableField {
+  std::unique_ptr<eng::PhysicsWorld> world;
+  eng::Camera* camera = nullptr;
+
+  explicit PressableField(eng::Scene& scene) {
+    eng::PhysicsWorldDef def;
+    def.stepWithFrameLoop = false;
+    world = std::make_unique<eng::PhysicsWorld>(def);
+    eng::GameObject* cam = scene.createObject("MainCamera");
+    cam->setTag("MainCamera");
+    cam->transform().setPosition({0, 0, -10});
+    camera = cam->addComponent<eng::Camera>();
+    eng::ColliderPresses::install();
+  }
+  ~PressableField() {
+    eng::ColliderPresses::uninstall();
+    world.reset();
+  }
+  PressableField(const PressableField&) = delete;
+  PressableField& operator=(const PressableField&) = delete;
+};
+
 class UiTest : public ::testing::Test {
 public:
   eng::Scene scene{"ui"};

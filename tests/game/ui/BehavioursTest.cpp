@@ -288,13 +288,8 @@ class FieldButton : public UiGameTest {
 public:
   void SetUp() override {
     UiGameTest::SetUp();
-    eng::PhysicsWorldDef def;
-    def.stepWithFrameLoop = false;
-    world = std::make_unique<eng::PhysicsWorld>(def);
-    eng::GameObject* cam = scene.createObject("MainCamera");
-    cam->setTag("MainCamera");
-    cam->transform().setPosition({0, 0, -10});
-    camera = cam->addComponent<eng::Camera>();
+    field = std::make_unique<uitest::PressableField>(scene);
+    camera = field->camera;
     log = scene.createObject("log")->addComponent<uitest::Recorder>();
     eng::GameObject* board = scene.createObject("leaderboard");
     board->addComponent<eng::BoxCollider>()->size = {2, 2, 2};
@@ -305,15 +300,13 @@ public:
     call.method = "Recorder.hit";
     b->objUiEvt.calls.push_back(call);
     layout();
-    eng::ColliderPresses::install();
   }
   void TearDown() override {
-    eng::ColliderPresses::uninstall();
-    world.reset();
+    field.reset();
     UiGameTest::TearDown();
   }
 
-  std::unique_ptr<eng::PhysicsWorld> world;
+  std::unique_ptr<uitest::PressableField> field;
   eng::Camera* camera = nullptr;
   uitest::Recorder* log = nullptr;
 };
