@@ -7,6 +7,7 @@
 #include "src/game/clearData.h"
 #include "src/game/eventCon.h"
 #include "src/game/loadScene.h"
+#include "src/game/profileSwitch.h"
 #include "src/game/reStart.h"
 #include "src/game/restePpf.h"
 #include "src/game/stageNum.h"
@@ -44,6 +45,7 @@ void registerGameTypes() {
   eng::TypeRegistry::get<version>();
   eng::TypeRegistry::get<restePpf>();
   eng::TypeRegistry::get<clearData>();
+  eng::TypeRegistry::get<profileSwitch>();
   eng::TypeRegistry::get<I18NText>();
   eng::TypeRegistry::get<i18nDefKeygapBack>();
   eng::TypeRegistry::get<moveUi>();
