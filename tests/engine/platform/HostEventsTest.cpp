@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
@@ -28,7 +31,10 @@ SDL_Event windowEvent(Uint8 kind) {
 
 class HostEvents : public ::testing::Test {
 protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "glintrun-host-events";
+  // Each test runs in its own process, in parallel with the others: one folder each.
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("glintrun-host-events-" + std::to_string(::getpid()) + "-" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { std::filesystem::remove_all(dir); }
   std::unique_ptr<eng::AppHost> host;
   void startHost() {
