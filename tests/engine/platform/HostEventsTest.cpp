@@ -1,10 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <string>
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
@@ -13,6 +9,7 @@
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "tests/engine/data/TempFolder.h"
 
 namespace {
 
@@ -31,16 +28,13 @@ SDL_Event windowEvent(Uint8 kind) {
 
 class HostEvents : public ::testing::Test {
 protected:
-  // Each test runs in its own process, in parallel with the others: one folder each.
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("glintrun-host-events-" + std::to_string(::getpid()) + "-" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { std::filesystem::remove_all(dir); }
+  // The tests run in parallel processes: one data folder each.
+  testutil::TempFolder dir;
   std::unique_ptr<eng::AppHost> host;
   void startHost() {
     eng::HostOptions o;
     o.headless = true;
-    o.dataDir = dir;
+    o.dataDir = dir.path();
     host = std::make_unique<eng::AppHost>(o);
     ASSERT_TRUE(host->start());
   }
@@ -48,7 +42,6 @@ protected:
     eng::SceneManager::shutdown();
     host.reset();
     eng::Application::setPaused(false);
-    std::filesystem::remove_all(dir);
   }
 };
 
