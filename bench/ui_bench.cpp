@@ -107,6 +107,13 @@ void BM_LayoutOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutOnly)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// One frame's interface work: the animated fill moves, the draw list is rebuilt.
+void nextInterfaceFrame(Screen150& s, eng::RenderFrame& frame, int& step) {
+  s.animated->fillAmount = static_cast<float>(step++ % 100) / 100.0f;
+  frame.clear();
+  eng::appendInterface(frame, kScreen);
+}
+
 void BM_LayoutAndDrawList(benchmark::State& state) {
   Screen150 s;
   std::vector<double> ms;
@@ -114,9 +121,7 @@ void BM_LayoutAndDrawList(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    s.animated->fillAmount = static_cast<float>(step++ % 100) / 100.0f;
-    frame.clear();
-    eng::appendInterface(frame, kScreen);
+    nextInterfaceFrame(s, frame, step);
     benchmark::DoNotOptimize(frame.items.data());
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
@@ -173,9 +178,7 @@ void BM_LayoutAndDrawOffscreen(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    s.animated->fillAmount = static_cast<float>(step++ % 100) / 100.0f;
-    frame.clear();
-    eng::appendInterface(frame, kScreen);
+    nextInterfaceFrame(s, frame, step);
     renderer->render(frame);
     renderer->finish();
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

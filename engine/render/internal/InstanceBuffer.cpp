@@ -7,6 +7,21 @@
 #include "engine/render/GpuMesh.h"
 
 namespace eng::detail {
+
+std::string instancedVertexShader(const char* body) {
+  return std::string(R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormal;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iExtra;
+uniform mat4 uViewProj;
+uniform mat4 uView;
+)") + body;
+}
 namespace {
 
 static_assert(sizeof(MeshInstance) == 33 * sizeof(float), "instance attributes assume a packed layout");

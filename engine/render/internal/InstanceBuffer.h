@@ -2,6 +2,7 @@
 // Per-instance data for instanced mesh draws, streamed once per pass and bound to
 // a mesh's vertex array at an instance offset (GL 3.3 has no base-instance draw).
 #include <span>
+#include <string>
 
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
@@ -15,6 +16,10 @@ struct MeshInstance {
   glm::vec4 color{1.0f};
   glm::vec4 extra{0.0f};  // per pass: emission + specular, or outline width
 };
+
+// A vertex shader over instanced meshes: the version line, the mesh and instance
+// attributes at the locations this buffer binds, the view uniforms, then `body`.
+std::string instancedVertexShader(const char* body);
 
 class InstanceBuffer {
 public:

@@ -9,17 +9,9 @@
 
 namespace eng::detail {
 
-const char* const kMeshVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in mat4 iModel;
-layout(location = 8) in mat3 iNormal;
-layout(location = 11) in vec4 iColor;
-layout(location = 12) in vec4 iExtra;
-uniform mat4 uViewProj;
-uniform mat4 uView;
+namespace {
+
+const char* const kVertexBody = R"(
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -37,8 +29,6 @@ void main() {
   gl_Position = uViewProj * world;
 }
 )";
-
-namespace {
 
 const char* const kLitFragment = R"(
 in vec3 vWorld;
@@ -102,7 +92,7 @@ auto batchKey(const MeshDraw& d) {
 }  // namespace
 
 bool MeshPass::build(Program& p, const char* name, const char* fragment, std::string& error) {
-  p.shader.emplace(name, kMeshVertexShader, fragmentSource(fragment));
+  p.shader.emplace(name, instancedVertexShader(kVertexBody), fragmentSource(fragment));
   if (!p.shader->valid()) {
     error = p.shader->error();
     return false;

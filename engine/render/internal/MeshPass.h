@@ -31,8 +31,6 @@ struct MeshDraw {
   MeshInstance instance;
 };
 
-// The vertex stage every mesh pass shares: instance attributes and world outputs.
-extern const char* const kMeshVertexShader;
 
 class MeshPass {
 public:

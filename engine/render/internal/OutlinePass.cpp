@@ -9,15 +9,7 @@
 namespace eng::detail {
 namespace {
 
-const char* const kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 4) in mat4 iModel;
-layout(location = 8) in mat3 iNormal;
-layout(location = 11) in vec4 iColor;
-layout(location = 12) in vec4 iExtra;
-uniform mat4 uViewProj;
-uniform mat4 uView;
+const char* const kVertexBody = R"(
 uniform vec2 uViewport;
 out vec4 vColor;
 out float vDepth;
@@ -46,7 +38,7 @@ auto hullKey(const MeshDraw& d) { return std::tuple(d.mirrored, d.mesh, d.range.
 }  // namespace
 
 bool OutlinePass::init(std::string& error) {
-  shader_.emplace("outline", kVertex, fragmentSource(kFragment));
+  shader_.emplace("outline", instancedVertexShader(kVertexBody), fragmentSource(kFragment));
   if (!shader_->valid()) {
     error = shader_->error();
     return false;
