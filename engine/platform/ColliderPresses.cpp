@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/PointerRouting.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Picking.h"
-#include "engine/platform/PointerRouting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 

@@ -14,9 +14,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerRouting.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/PointerRouting.h"
 #include "engine/platform/internal/ScriptParser.h"
 #include "engine/platform/internal/ScriptQueries.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/PointerRouting.h"
+#include "engine/input/PointerRouting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Screen.h"

@@ -12,9 +12,9 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EngineTypes.h"
-#include "engine/platform/Input.h"
 #include "src/registry.h"
 
 namespace gametest {

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 

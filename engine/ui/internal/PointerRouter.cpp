@@ -4,7 +4,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"

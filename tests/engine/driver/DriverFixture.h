@@ -17,10 +17,10 @@
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerRouting.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/PointerRouting.h"
 #include "engine/platform/ScriptDriver.h"
 
 namespace drivertest {

@@ -5,9 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
 #include "tests/engine/data/TempFolder.h"
 
 namespace {

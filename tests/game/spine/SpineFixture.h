@@ -12,7 +12,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SettingsStore.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "src/game/Gcont.h"
 #include "src/game/eventCon.h"
 

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Scene.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/data/Localization.h"
@@ -20,9 +20,9 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EngineTypes.h"
-#include "engine/platform/Input.h"
 #include "engine/ui/Text.h"
 #include "src/game/Gcont.h"
 #include "src/game/PrefKeys.h"

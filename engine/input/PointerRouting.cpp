@@ -1,8 +1,8 @@
-#include "engine/platform/PointerRouting.h"
+#include "engine/input/PointerRouting.h"
 
 #include <map>
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 namespace {
