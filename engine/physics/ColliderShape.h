@@ -10,15 +10,15 @@ namespace eng {
 
 struct MeshData;
 
-enum class ShapeKind { Box, Sphere, Capsule, Mesh };
+enum class ShapeKind { Box, Sphere, Capsule, Cylinder, Mesh };
 
 struct ColliderShape {
   ShapeKind kind = ShapeKind::Box;
   Vec3 center{0, 0, 0};
   Vec3 size{1, 1, 1};   // box: full edge lengths
-  float radius = 0.5f;  // sphere, capsule
-  float height = 2.0f;  // capsule: end to end, caps included
-  int direction = 1;    // capsule axis: 0 = x, 1 = y, 2 = z
+  float radius = 0.5f;  // sphere, capsule, cylinder
+  float height = 2.0f;  // capsule, cylinder: end to end (a capsule's caps included)
+  int direction = 1;    // capsule and cylinder axis: 0 = x, 1 = y, 2 = z
   std::shared_ptr<const MeshData> mesh;  // mesh: treated as immutable once handed over
 
   friend bool operator==(const ColliderShape&, const ColliderShape&) = default;

@@ -8,6 +8,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -44,6 +45,7 @@ void registerPhysicsTypes() {
   TypeRegistry::get<BoxCollider>();
   TypeRegistry::get<SphereCollider>();
   TypeRegistry::get<CapsuleCollider>();
+  TypeRegistry::get<CylinderCollider>();
   TypeRegistry::get<MeshCollider>();
   TypeRegistry::get<Rigidbody>();
   Assets::registerLoader(typeid(PhysicMaterial), loadMaterial);

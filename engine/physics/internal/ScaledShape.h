@@ -32,6 +32,21 @@ inline CapsuleDims scaledCapsule(float radius, float height, int direction, Vec3
   return d;
 }
 
+struct CylinderDims {
+  float radius = 0;
+  float halfHeight = 0;
+};
+
+// As a capsule: the axis scale stretches the length, the larger other one the radius.
+inline CylinderDims scaledCylinder(float radius, float height, int direction, Vec3 scale) {
+  const Vec3 s = glm::abs(scale);
+  const int axis = capsuleAxis(direction);
+  CylinderDims d;
+  d.radius = std::abs(radius) * std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+  d.halfHeight = std::abs(height) * s[axis] * 0.5f;
+  return d;
+}
+
 inline Vec3 scaledBoxHalfExtents(Vec3 size, Vec3 scale) { return glm::abs(size * scale) * 0.5f; }
 
 }  // namespace eng::physics

@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btCylinderShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/physics/internal/BulletMath.h"
@@ -58,6 +59,25 @@ std::unique_ptr<BuiltShape> capsule(const ColliderShape& d, Vec3 scale) {
   return out;
 }
 
+std::unique_ptr<BuiltShape> cylinder(const ColliderShape& d, Vec3 scale) {
+  const CylinderDims c = scaledCylinder(d.radius, d.height, d.direction, scale);
+  const float r = std::max(c.radius, kMinDimension);
+  const float h = std::max(c.halfHeight, kMinDimension);
+  auto out = std::make_unique<BuiltShape>();
+  std::unique_ptr<btCylinderShape> shape;
+  switch (capsuleAxis(d.direction)) {
+    case 0: shape = std::make_unique<btCylinderShapeX>(btVector3(h, r, r)); break;
+    case 2: shape = std::make_unique<btCylinderShapeZ>(btVector3(r, r, h)); break;
+    default: shape = std::make_unique<btCylinderShape>(btVector3(r, h, r)); break;
+  }
+  // As with boxes, keep the inner margin well inside slim cylinders.
+  shape->setMargin(std::min(kBoxMargin, std::min(r, h) * 0.2f));
+  out->shape = std::move(shape);
+  out->volume = 2.0f * kPi * r * r * h;
+  out->thinnest = std::min(r, h);
+  return out;
+}
+
 std::unique_ptr<BuiltShape> mesh(const std::shared_ptr<const MeshData>& data, Vec3 scale, std::string& why) {
   if (!data) {
     why = "it has no mesh";
@@ -94,6 +114,7 @@ std::unique_ptr<BuiltShape> buildShape(const ColliderShape& desc, Vec3 scale, st
     case ShapeKind::Box: return box(desc.size, scale);
     case ShapeKind::Sphere: return sphere(desc.radius, scale);
     case ShapeKind::Capsule: return capsule(desc, scale);
+    case ShapeKind::Cylinder: return cylinder(desc, scale);
     case ShapeKind::Mesh: return mesh(desc.mesh, scale, why);
   }
   why = "its shape kind is unknown";
