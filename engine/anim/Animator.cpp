@@ -91,6 +91,13 @@ void Animator::resetTrigger(const std::string& name) {
     if (const int i = parameter(*p, name, ParameterType::Trigger); i >= 0) p->triggers[static_cast<size_t>(i)] = false;
 }
 
+bool Animator::isTriggerSet(const std::string& name) const {
+  const Playback* p = playback();
+  if (!p) return false;
+  const int i = parameter(*p, name, ParameterType::Trigger);
+  return i >= 0 && p->triggers[static_cast<size_t>(i)];
+}
+
 void Animator::setFloat(const std::string& name, float value) {
   if (Playback* p = playback())
     if (const int i = parameter(*p, name, ParameterType::Float); i >= 0) p->floats[static_cast<size_t>(i)] = value;

@@ -26,6 +26,8 @@ public:
   // Parameters are known by name only, so a numeric id matches none.
   void setTrigger(int id);
   void resetTrigger(const std::string& name);
+  // Set and not yet used by a transition; false for a name that is no trigger.
+  bool isTriggerSet(const std::string& name) const;
   void setFloat(const std::string& name, float value);
   float getFloat(const std::string& name) const;
   // Jumps to a state at a normalized time; only layer 0 exists.

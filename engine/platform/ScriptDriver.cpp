@@ -41,7 +41,10 @@ Vec2 stepTowards(Vec2 a, Vec2 b, int64_t k, int64_t n) {
 
 class ScriptPlayer final : public ScriptDriver {
 public:
-  ScriptPlayer(Script script, std::string name) : script_(std::move(script)), name_(std::move(name)) {}
+  ScriptPlayer(Script script, std::string name)
+      : script_(std::move(script)), name_(std::move(name)), queries_([](int line, const std::string& message) {
+          writeLine(stderr, "script:" + std::to_string(line) + ": warning: " + message);
+        }) {}
 
   void beforeFrame(AppHost& host) override;
   void afterFrame(AppHost& host) override;
@@ -68,10 +71,13 @@ private:
   void moveSecondFinger();
   void checkRunning(AppHost& host);
   void stop(AppHost& host, int code, const std::string& message = {});
+  // Whether the condition of an until or expect holds for `actual`.
+  bool holds(const ScriptCommand& c, const Json& actual);
   static std::string where(const ScriptCommand& c) { return "script:" + std::to_string(c.line) + ": "; }
 
   Script script_;
   std::string name_;
+  ScriptQueries queries_;
   size_t next_ = 0;
   std::optional<Running> running_;
   std::optional<SecondFinger> second_;
@@ -113,8 +119,8 @@ void ScriptPlayer::afterFrame(AppHost& host) {
 void ScriptPlayer::checkRunning(AppHost& host) {
   const ScriptCommand& c = *running_->command;
   if (c.kind == CommandKind::Until) {
-    const Json v = ScriptQueries::read(c.query);
-    if (ScriptQueries::compare(v, c.op, c.value)) {
+    const Json v = queries_.read(c.query, c.line);
+    if (holds(c, v)) {
       running_.reset();
     } else if (running_->frame >= running_->total) {
       stop(host, 2,
@@ -154,7 +160,7 @@ void ScriptPlayer::start(const ScriptCommand& c, AppHost& host) {
       if (c.frames > 0) running_ = Running{&c, 0, c.frames};
       break;
     case CommandKind::Until:
-      if (!ScriptQueries::compare(ScriptQueries::read(c.query), c.op, c.value)) running_ = Running{&c, 0, c.frames};
+      if (!holds(c, queries_.read(c.query, c.line))) running_ = Running{&c, 0, c.frames};
       break;
     case CommandKind::Click: {
       GameObject* go = Scene::active().find(c.target);
@@ -201,11 +207,11 @@ void ScriptPlayer::start(const ScriptCommand& c, AppHost& host) {
     case CommandKind::Call: ScriptQueries::call(c.callee, c.args); break;
     case CommandKind::Print:
       writeLine(stdout, "{\"query\": " + Json(c.query.text).dump() +
-                            ", \"value\": " + ScriptQueries::format(ScriptQueries::read(c.query)) + "}");
+                            ", \"value\": " + ScriptQueries::format(queries_.read(c.query, c.line)) + "}");
       break;
     case CommandKind::Expect: {
-      const Json v = ScriptQueries::read(c.query);
-      if (!ScriptQueries::compare(v, c.op, c.value))
+      const Json v = queries_.read(c.query, c.line);
+      if (!holds(c, v))
         stop(host, 1, "expect failed: " + std::to_string(c.line) + ": got " + ScriptQueries::format(v));
       break;
     }
@@ -219,6 +225,10 @@ void ScriptPlayer::start(const ScriptCommand& c, AppHost& host) {
       break;
     }
     case CommandKind::Seed: Random::global().reseed(c.seed); break;
+    case CommandKind::Let: queries_.let(c.target, queries_.read(c.query, c.line)); break;
+    case CommandKind::Spawn:
+      ScriptQueries::spawn(c.target, {c.numbers[0], c.numbers[1], c.numbers[2]}, c.parent);
+      break;
   }
 }
 
@@ -246,6 +256,11 @@ void ScriptPlayer::feed(const Running& r) const {
     in.setPointer(stepTowards(from, to, r.frame, c.frames));
     if (r.frame == c.frames) in.pointerUp(0);
   }
+}
+
+bool ScriptPlayer::holds(const ScriptCommand& c, const Json& actual) {
+  if (!c.expectedVar) return ScriptQueries::compare(actual, c.op, c.value);
+  return ScriptQueries::compare(actual, c.op, queries_.read(*c.expectedVar, c.line));
 }
 
 void ScriptPlayer::moveSecondFinger() {

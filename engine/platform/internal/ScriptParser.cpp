@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 namespace eng {
@@ -17,6 +18,14 @@ constexpr int64_t kMaxFrames = static_cast<int64_t>(kMaxSeconds * ScriptParser::
 constexpr std::array<std::string_view, 12> kProperties = {
     "exists", "name", "activeSelf", "activeInHierarchy", "tag", "layer",
     "position", "euler", "scale", "childCount", "components", "text"};
+
+// Properties of one component rather than of its object: PATH.Component:PROP.
+constexpr std::pair<std::string_view, QueryKind> kComponentProperties[] = {
+    {"enabled", QueryKind::Enabled}, {"state", QueryKind::AnimatorState}, {"param", QueryKind::AnimatorParam}};
+constexpr std::string_view kAnimator = "Animator";
+
+// Element indices above this are typing mistakes.
+constexpr size_t kMaxIndexDigits = 9;
 
 struct LineError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -45,7 +54,8 @@ size_t skipString(std::string_view s, size_t i) {
   bad("unterminated string");
 }
 
-// `i` is at '[' or '{'; returns the index after the matching close.
+// `i` is at '[' or '{'; returns the index after the matching close. The
+// nesting is limited here, before anything builds or walks the value.
 size_t skipBalanced(std::string_view s, size_t i) {
   int depth = 0;
   while (i < s.size() && s[i] != '#') {
@@ -54,7 +64,8 @@ size_t skipBalanced(std::string_view s, size_t i) {
       i = skipString(s, i);
       continue;
     }
-    if (c == '[' || c == '{') ++depth;
+    if ((c == '[' || c == '{') && ++depth > ScriptParser::kMaxNesting)
+      bad("value nested deeper than " + std::to_string(ScriptParser::kMaxNesting) + " levels");
     if ((c == ']' || c == '}') && --depth == 0) return i + 1;
     ++i;
   }
@@ -158,8 +169,27 @@ bool isProperty(std::string_view name) {
   return false;
 }
 
-// PATH, PATH:PROP, PATH.Component.field (split at the last two dots) or
-// Type.field (one dot; an object path when no such type exists at run time).
+std::optional<QueryKind> componentProperty(std::string_view name) {
+  for (const auto& [p, kind] : kComponentProperties)
+    if (p == name) return kind;
+  return std::nullopt;
+}
+
+// PATH.Component:PROP, split at the last dot before the colon.
+void componentQuery(const std::string& before, const std::string& prop, QueryKind kind, ScriptQuery& q) {
+  const bool animator = kind != QueryKind::Enabled;
+  const std::string form = std::string(animator ? "PATH.Animator:" : "PATH.Component:") + prop;
+  const size_t dot = before.rfind('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == before.size()) bad(":" + prop + " is read as " + form);
+  q.kind = kind;
+  q.subject = before.substr(0, dot);
+  q.component = before.substr(dot + 1);
+  if (animator && q.component != kAnimator) bad(":" + prop + " reads an animator: write " + form);
+}
+
+// PATH, PATH:PROP, PATH.Component:PROP, PATH.Component.field (split at the
+// last two dots) or Type.field (one dot; an object path when no such type
+// exists at run time).
 void pathQuery(const std::string& text, ScriptQuery& q) {
   if (text.empty()) bad("empty path");
   if (const size_t colon = text.rfind(':'); colon != std::string::npos) {
@@ -171,10 +201,14 @@ void pathQuery(const std::string& text, ScriptQuery& q) {
       q.member = prop;
       return;
     }
+    if (const auto kind = componentProperty(prop)) {
+      componentQuery(text.substr(0, colon), prop, *kind, q);
+      return;
+    }
     if (prop.find_first_of("./") == std::string::npos)
       bad("unknown property ':" + prop +
           "' (exists, name, activeSelf, activeInHierarchy, tag, layer, position, euler, scale, childCount, "
-          "components, text)");
+          "components, text; PATH.Component:enabled, PATH.Animator:state, PATH.Animator:param NAME)");
   }
   const size_t last = text.rfind('.');
   if (last == std::string::npos) {
@@ -196,24 +230,80 @@ void pathQuery(const std::string& text, ScriptQuery& q) {
   if (q.subject.empty() || q.member.empty()) bad("malformed query '" + text + "'");
 }
 
-ScriptQuery query(Cursor& c) {
+// What the lines before the one being read have defined.
+struct ParseState {
+  std::set<std::string, std::less<>> vars;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Strips the element indices that end a query ("position[2]", "grid[1][0]")
+// into `indices`. A quoted word is taken whole: quoting keeps a name that
+// ends in brackets.
+Token withoutIndices(Token t, std::vector<size_t>& indices) {
+  if (t.quoted) return t;
+  std::vector<size_t> found;
+  std::string& w = t.text;
+  while (!w.empty() && w.back() == ']') {
+    size_t open = w.size() - 1;
+    while (open > 0 && isDigit(w[open - 1])) --open;
+    const size_t digits = w.size() - 1 - open;
+    if (open == 0 || w[open - 1] != '[' || digits == 0)
+      bad("'" + t.raw + "': an element is written QUERY[0], QUERY[1], ...; quote a path whose name ends in ']'");
+    if (digits > kMaxIndexDigits) bad("element index in '" + t.raw + "' is too large");
+    found.push_back(std::stoul(w.substr(open, digits)));
+    w.erase(open - 1);
+  }
+  indices.insert(indices.end(), found.rbegin(), found.rend());
+  t.raw = t.text;
+  return t;
+}
+
+std::string identifier(const Token& t, const std::string& what) {
+  const std::string& n = t.text;
+  bool ok = !t.quoted && !n.empty() && !isDigit(n[0]);
+  for (char ch : n) ok = ok && (isDigit(ch) || ch == '_' || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'));
+  if (!ok) bad(what + " must be letters, digits and '_', got " + t.raw);
+  return n;
+}
+
+ScriptQuery query(Cursor& c, const ParseState& state) {
   const size_t first = c.pos();
-  const Token& t = c.next("a query");
   ScriptQuery q;
+  const Token t = withoutIndices(c.next("a query"), q.indices);
+  // Multi-word forms take their index after the last word.
+  const auto notYet = [&] {
+    if (!q.indices.empty()) bad("write the element index after the whole query, not after '" + t.text + "'");
+  };
+  const auto last = [&](const std::string& what) {
+    notYet();
+    return withoutIndices(c.next(what), q.indices);
+  };
   if (t.quoted) {
     pathQuery(t.text, q);
   } else if (t.text == "store") {
     q.kind = QueryKind::Store;
-    q.subject = c.next("a store key").text;
+    q.subject = last("a store key").text;
   } else if (t.text == "count" || t.text == "tagged") {
     q.kind = t.text == "count" ? QueryKind::Count : QueryKind::Tagged;
-    q.subject = c.next(t.text == "count" ? "an object name" : "a tag").text;
+    q.subject = last(t.text == "count" ? "an object name" : "a tag").text;
   } else if (t.text == "screen") {
     q.kind = QueryKind::Screen;
+    notYet();
     q.subject = c.next("a camera path").text;
     const char* axes[] = {"x", "y", "z"};
-    for (int i = 0; i < 3; ++i)
-      q.point[i] = static_cast<float>(number(c.next("a world point X Y Z"), std::string("screen ") + axes[i]));
+    for (int i = 0; i < 3; ++i) {
+      const std::string what = std::string("screen ") + axes[i];
+      const Token coordinate = i < 2 ? c.next("a world point X Y Z") : last("a world point X Y Z");
+      q.point[i] = static_cast<float>(number(coordinate, what));
+    }
+  } else if (t.text == "mixer") {
+    q.kind = QueryKind::Mixer;
+    q.member = last("a mixer parameter").text;
+  } else if (t.text == "var") {
+    q.kind = QueryKind::Var;
+    q.member = identifier(last("a name"), "var name");
+    if (!state.vars.contains(q.member)) bad("no 'let " + q.member + "' before this line");
   } else if (t.text == "frame") {
     q.kind = QueryKind::Frame;
   } else if (t.text == "time") {
@@ -225,6 +315,7 @@ ScriptQuery query(Cursor& c) {
   } else {
     pathQuery(t.text, q);
   }
+  if (q.kind == QueryKind::AnimatorParam) q.member = last("a parameter name").text;
   q.text = c.span(first, c.pos());
   return q;
 }
@@ -239,14 +330,19 @@ CompareOp compareOp(const Token& t) {
   bad("'" + t.raw + "' is not a comparison (== != < <= > >=)");
 }
 
-void condition(Cursor& c, ScriptCommand& cmd) {
+void condition(Cursor& c, const ParseState& state, ScriptCommand& cmd) {
   const size_t first = c.pos();
-  cmd.query = query(c);
+  cmd.query = query(c, state);
   cmd.op = compareOp(c.next("a comparison (== != < <= > >=)"));
-  const Token& v = c.next("a value to compare with");
-  cmd.value = value(v);
-  if (cmd.op != CompareOp::Equal && cmd.op != CompareOp::NotEqual && !cmd.value.is_number())
-    bad("ordering compares numbers only, got " + v.raw);
+  if (!c.done() && !c.peek().quoted && c.peek().text == "var") {
+    // A value saved earlier: whether it orders is known only when it is read.
+    cmd.expectedVar = query(c, state);
+  } else {
+    const Token& v = c.next("a value to compare with");
+    cmd.value = value(v);
+    if (cmd.op != CompareOp::Equal && cmd.op != CompareOp::NotEqual && !cmd.value.is_number())
+      bad("ordering compares numbers only, got " + v.raw);
+  }
   cmd.condition = c.span(first, c.pos());
 }
 
@@ -268,8 +364,19 @@ bool isVec3(const Json& j) {
 
 // What the object properties accept; fields are checked when they are set.
 void checkSettable(const ScriptQuery& q, const Json& v, const std::string& raw) {
+  if (!q.indices.empty()) bad("set takes the whole value: '" + q.text + "' is one element of it");
   if (q.kind == QueryKind::Field || q.kind == QueryKind::TypeField) return;
-  if (q.kind != QueryKind::Property) bad("set needs PATH:PROP, PATH.Component.field or Type.field, got " + q.text);
+  if (q.kind == QueryKind::TimeScale) {
+    if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > FLT_MAX)
+      bad("timeScale takes a number of at least 0, got " + raw);
+    return;
+  }
+  if (q.kind == QueryKind::Enabled) {
+    if (!v.is_boolean()) bad(":enabled takes true or false, got " + raw);
+    return;
+  }
+  if (q.kind != QueryKind::Property)
+    bad("set needs PATH:PROP, PATH.Component.field, Type.field, PATH.Component:enabled or timeScale, got " + q.text);
   const std::string& p = q.member;
   if (p == "activeSelf") {
     if (!v.is_boolean()) bad(":activeSelf takes true or false, got " + raw);
@@ -307,7 +414,14 @@ void storeValue(Cursor& c, ScriptCommand& cmd) {
   }
 }
 
-ScriptCommand command(std::string_view line, std::vector<Token> tokens) {
+// A `call` argument: `@PATH` names an object, anything else is a value.
+ScriptArgument argument(const Token& t) {
+  if (t.quoted || !t.text.starts_with('@')) return {value(t), std::nullopt};
+  if (t.text.size() == 1) bad("'@' needs an object path: @Canvas/title");
+  return {nullptr, t.text.substr(1)};
+}
+
+ScriptCommand command(std::string_view line, std::vector<Token> tokens, ParseState& state) {
   Cursor c(line, std::move(tokens));
   const Token& head = c.next("a command");
   const std::string name = head.quoted ? head.raw : head.text;
@@ -322,7 +436,7 @@ ScriptCommand command(std::string_view line, std::vector<Token> tokens) {
     cmd.frames = ScriptParser::framesFor(seconds(c.next("a number of seconds"), "seconds"));
   } else if (name == "until") {
     cmd.kind = K::Until;
-    condition(c, cmd);
+    condition(c, state, cmd);
     cmd.maxSeconds = ScriptParser::kDefaultUntilSeconds;
     if (!c.done()) {
       const Token& m = c.next("max");
@@ -333,7 +447,7 @@ ScriptCommand command(std::string_view line, std::vector<Token> tokens) {
     cmd.frames = ScriptParser::framesFor(cmd.maxSeconds);
   } else if (name == "expect") {
     cmd.kind = K::Expect;
-    condition(c, cmd);
+    condition(c, state, cmd);
   } else if (name == "click") {
     cmd.kind = K::Click;
     cmd.target = c.next("an object path").text;
@@ -373,7 +487,7 @@ ScriptCommand command(std::string_view line, std::vector<Token> tokens) {
     cmd.kind = K::StoreDeleteAll;
   } else if (name == "set") {
     cmd.kind = K::Set;
-    cmd.query = query(c);
+    cmd.query = query(c, state);
     const Token& v = c.next("a value");
     cmd.value = value(v);
     checkSettable(cmd.query, cmd.value, v.raw);
@@ -384,10 +498,24 @@ ScriptCommand command(std::string_view line, std::vector<Token> tokens) {
     if (cmd.callee.kind != QueryKind::Field && cmd.callee.kind != QueryKind::TypeField)
       bad("call needs PATH.Component.method or Type.method, got " + t.raw);
     cmd.callee.text = t.raw;
-    while (!c.done()) cmd.args.push_back(value(c.next("an argument")));
+    while (!c.done()) cmd.args.push_back(argument(c.next("an argument")));
   } else if (name == "print") {
     cmd.kind = K::Print;
-    cmd.query = query(c);
+    cmd.query = query(c, state);
+  } else if (name == "let") {
+    cmd.kind = K::Let;
+    cmd.target = identifier(c.next("a name"), "let name");
+    cmd.query = query(c, state);
+    state.vars.insert(cmd.target);
+  } else if (name == "spawn") {
+    cmd.kind = K::Spawn;
+    cmd.target = c.next("a template name").text;
+    if (cmd.target.empty()) bad("spawn needs a template name");
+    readNumbers(c, cmd, {"X", "Y", "Z"});
+    if (!c.done()) {
+      cmd.parent = c.next("a parent path").text;
+      if (cmd.parent->empty()) bad("spawn's parent path is empty");
+    }
   } else if (name == "screenshot") {
     cmd.kind = K::Screenshot;
     cmd.target = c.next("a file name").text;
@@ -412,6 +540,7 @@ int64_t ScriptParser::framesFor(double seconds) {
 std::optional<Script> ScriptParser::parse(std::string_view text, std::string& error) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   Script script;
+  ParseState state;
   error.clear();
   int lineNo = 0;
   size_t start = 0;
@@ -422,7 +551,7 @@ std::optional<Script> ScriptParser::parse(std::string_view text, std::string& er
     try {
       auto tokens = tokenize(line);
       if (!tokens.empty()) {
-        ScriptCommand cmd = command(line, std::move(tokens));
+        ScriptCommand cmd = command(line, std::move(tokens), state);
         cmd.line = lineNo;
         script.takesScreenshots = script.takesScreenshots || cmd.kind == CommandKind::Screenshot;
         script.commands.push_back(std::move(cmd));

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <compare>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
@@ -19,6 +22,8 @@ using Json = nlohmann::json;
 constexpr const char* kObjectProperties[] = {"exists", "name", "activeSelf", "activeInHierarchy", "tag", "layer",
                                              "position", "euler", "scale", "childCount", "components"};
 constexpr const char* kCameraMethod = "worldToScreenPoint";
+// Where the game puts what it builds at run time.
+constexpr const char* kStageRoot = "basic";
 
 GameObject* findObject(const std::string& path) { return Scene::active().find(path); }
 
@@ -55,6 +60,49 @@ Component& requireComponent(const std::string& path, const TypeInfo& t) {
   GameObject& go = requireObject(path);
   if (Component* c = go.getComponent(t)) return *c;
   throw ScriptError("'" + path + "' has no " + t.name());
+}
+
+// The query's component, or null when its object or component is missing.
+Component* componentAt(const ScriptQuery& q, const TypeInfo& t) {
+  GameObject* go = findObject(q.subject);
+  return go ? go->getComponent(t) : nullptr;
+}
+
+Json animatorRead(const ScriptQuery& q) {
+  auto* animator = static_cast<Animator*>(componentAt(q, TypeRegistry::get<Animator>()));
+  const AnimatorController* controller = animator ? animator->controller.get() : nullptr;
+  if (!controller) return nullptr;
+  if (q.kind == QueryKind::AnimatorState) return animator->currentStateName();
+  const int i = controller->findParameter(q.member);
+  if (i < 0) throw ScriptError("the animator of '" + q.subject + "' has no parameter '" + q.member + "'");
+  if (controller->parameters()[static_cast<size_t>(i)].type == ParameterType::Trigger)
+    return animator->isTriggerSet(q.member);
+  return animator->getFloat(q.member);
+}
+
+Json mixerRead(const std::string& parameter) {
+  float decibels = 0;
+  if (!AudioMixer::main().getFloat(parameter, decibels))
+    throw ScriptError("the audio mixer exposes no parameter '" + parameter + "'");
+  return decibels;
+}
+
+// Element after element of `v`; a missing value or element reads null.
+Json element(Json v, const ScriptQuery& q) {
+  for (const size_t i : q.indices) {
+    if (v.is_null()) return v;
+    if (!v.is_array())
+      throw ScriptError("'" + q.text + "' takes element [" + std::to_string(i) + "] of a list, but the value is " +
+                        jsonTypeName(v));
+    if (i >= v.size()) return nullptr;
+    Json next = std::move(v[i]);
+    v = std::move(next);
+  }
+  return v;
+}
+
+[[noreturn]] void tooDeep() {
+  throw ScriptError("value nested deeper than " + std::to_string(ScriptParser::kMaxNesting) + " levels");
 }
 
 Vec3 vec3Of(const Json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}; }
@@ -152,27 +200,65 @@ std::partial_ordering compareNumbers(const Json& a, const Json& e) {
   return x <=> y;
 }
 
-bool equalValues(const Json& a, const Json& e) {
+bool equalValues(const Json& a, const Json& e, int depth) {
   if (a.is_number() && e.is_number()) return compareNumbers(a, e) == 0;
+  const bool nested = (a.is_array() && e.is_array()) || (a.is_object() && e.is_object());
+  if (nested && depth >= ScriptParser::kMaxNesting) tooDeep();
   if (a.is_array() && e.is_array()) {
     if (a.size() != e.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-      if (!equalValues(a[i], e[i])) return false;
+      if (!equalValues(a[i], e[i], depth + 1)) return false;
     return true;
   }
   if (a.is_object() && e.is_object()) {
     if (a.size() != e.size()) return false;
     for (auto it = a.begin(); it != a.end(); ++it)
-      if (!e.contains(it.key()) || !equalValues(it.value(), e[it.key()])) return false;
+      if (!e.contains(it.key()) || !equalValues(it.value(), e[it.key()], depth + 1)) return false;
     return true;
   }
   if (a.is_number() || e.is_number()) return false;
   return a == e;
 }
 
+std::string formatAt(const Json& v, int depth) {
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) return "null";  // JSON has no infinities
+    if (d == 0) return "0";  // -0 reads as 0 to authors, and compares so
+    const float f = static_cast<float>(d);
+    return static_cast<double>(f) == d ? formatFloat(f) : formatDouble(d);
+  }
+  if ((v.is_array() || v.is_object()) && depth >= ScriptParser::kMaxNesting) tooDeep();
+  if (v.is_array()) {
+    std::string s = "[";
+    for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + formatAt(v[i], depth + 1);
+    return s + "]";
+  }
+  if (v.is_object()) {
+    std::string s = "{";
+    bool first = true;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      s += (first ? "" : ",") + Json(it.key()).dump() + ":" + formatAt(it.value(), depth + 1);
+      first = false;
+    }
+    return s + "}";
+  }
+  return v.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace
 
-Json ScriptQueries::read(const ScriptQuery& q) {
+ScriptQueries::ScriptQueries(Warn warn) : warn_(std::move(warn)) {}
+
+void ScriptQueries::warnOnce(int line, const std::string& message) {
+  if (warnedLines_.insert(line).second && warn_) warn_(line, message);
+}
+
+void ScriptQueries::let(const std::string& name, Json value) { vars_[name] = std::move(value); }
+
+Json ScriptQueries::read(const ScriptQuery& q, int line) { return element(readWhole(q, line), q); }
+
+Json ScriptQueries::readWhole(const ScriptQuery& q, int line) {
   switch (q.kind) {
     case QueryKind::Store: {
       const auto v = playerPrefs().lookup(q.subject);
@@ -190,7 +276,14 @@ Json ScriptQueries::read(const ScriptQuery& q) {
     }
     case QueryKind::TypeField: {
       const TypeInfo* t = TypeRegistry::find(q.subject);
-      if (!t) return objectJson(findObject(q.subject + "." + q.member));
+      if (!t) {
+        const GameObject* go = findObject(q.subject + "." + q.member);
+        // A misspelt type would otherwise read as a missing object.
+        if (!go && !findObject(q.subject))
+          warnOnce(line, "'" + q.subject + "' is neither a component type nor an object, so '" + q.subject + "." +
+                             q.member + "' reads as a missing object");
+        return objectJson(go);
+      }
       const FieldInfo& f = requireField(*t, q.member);
       Component* c = instanceOf(*t);
       return c ? f.get(*c) : Json(nullptr);
@@ -202,6 +295,18 @@ Json ScriptQueries::read(const ScriptQuery& q) {
     case QueryKind::Time: return Time::time();
     case QueryKind::Realtime: return Time::realtimeSinceStartup();
     case QueryKind::TimeScale: return Time::timeScale();
+    case QueryKind::Enabled: {
+      const Component* c = componentAt(q, requireType(q.component));
+      return c ? Json(c->enabled()) : Json(nullptr);
+    }
+    case QueryKind::AnimatorState:
+    case QueryKind::AnimatorParam: return animatorRead(q);
+    case QueryKind::Mixer: return mixerRead(q.member);
+    case QueryKind::Var: {
+      const auto it = vars_.find(q.member);
+      if (it == vars_.end()) throw ScriptError("no value saved as '" + q.member + "' yet");
+      return it->second;
+    }
   }
   return nullptr;
 }
@@ -217,12 +322,16 @@ void ScriptQueries::write(const ScriptQuery& q, const Json& value) {
     const TypeInfo& t = requireType(q.subject);
     const FieldInfo& f = requireField(t, q.member);
     setField(requireInstance(t), f, value);
+  } else if (q.kind == QueryKind::Enabled) {
+    requireComponent(q.subject, requireType(q.component)).setEnabled(value.get<bool>());
+  } else if (q.kind == QueryKind::TimeScale) {
+    Time::setTimeScale(value.get<float>());
   } else {
     throw ScriptError("'" + q.text + "' cannot be set");
   }
 }
 
-void ScriptQueries::call(const ScriptQuery& callee, const Json& args) {
+void ScriptQueries::call(const ScriptQuery& callee, const std::vector<ScriptArgument>& arguments) {
   const bool onType = callee.kind == QueryKind::TypeField;
   const TypeInfo& t = requireType(onType ? callee.subject : callee.component);
   const MethodInfo* m = t.method(callee.member);
@@ -231,6 +340,13 @@ void ScriptQueries::call(const ScriptQuery& callee, const Json& args) {
   // A routine on an inactive object would be dropped with only a log line.
   if (m->isRoutine && !c.gameObject().activeInHierarchy())
     throw ScriptError("cannot start " + t.name() + "." + m->name + ": '" + c.gameObject().name() + "' is inactive");
+  // An object goes as its path, which the method's reference parameters
+  // resolve to the object or to its component of their type.
+  Json args = Json::array();
+  for (const ScriptArgument& a : arguments) {
+    if (a.object) requireObject(*a.object);
+    args.push_back(a.object ? Json(*a.object) : a.value);
+  }
   try {
     m->invoke(c, args);
   } catch (const DataError& e) {
@@ -238,10 +354,21 @@ void ScriptQueries::call(const ScriptQuery& callee, const Json& args) {
   }
 }
 
+GameObject& ScriptQueries::spawn(const std::string& templateName, Vec3 position,
+                                 const std::optional<std::string>& parentPath) {
+  const GameObject* source = Templates::find(templateName);
+  if (!source) throw ScriptError("no template named '" + templateName + "'");
+  GameObject* parent = parentPath ? &requireObject(*parentPath) : findObject(kStageRoot);
+  GameObject* copy = instantiate(*source, position, identityQuat(), parent ? &parent->transform() : nullptr);
+  // As the stage builder names what it places: the template's own name.
+  copy->setName(source->name());
+  return *copy;
+}
+
 bool ScriptQueries::compare(const Json& actual, CompareOp op, const Json& expected) {
-  if (op == CompareOp::Equal) return equalValues(actual, expected);
-  if (op == CompareOp::NotEqual) return !equalValues(actual, expected);
-  if (actual.is_null()) return false;
+  if (op == CompareOp::Equal) return equalValues(actual, expected, 0);
+  if (op == CompareOp::NotEqual) return !equalValues(actual, expected, 0);
+  if (actual.is_null() || expected.is_null()) return false;
   if (!actual.is_number() || !expected.is_number())
     throw ScriptError("cannot order " + format(actual) + " against " + format(expected) + ": only numbers order");
   const auto c = compareNumbers(actual, expected);
@@ -254,29 +381,6 @@ bool ScriptQueries::compare(const Json& actual, CompareOp op, const Json& expect
   }
 }
 
-std::string ScriptQueries::format(const Json& v) {
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) return "null";  // JSON has no infinities
-    if (d == 0) return "0";  // -0 reads as 0 to authors, and compares so
-    const float f = static_cast<float>(d);
-    return static_cast<double>(f) == d ? formatFloat(f) : formatDouble(d);
-  }
-  if (v.is_array()) {
-    std::string s = "[";
-    for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + format(v[i]);
-    return s + "]";
-  }
-  if (v.is_object()) {
-    std::string s = "{";
-    bool first = true;
-    for (auto it = v.begin(); it != v.end(); ++it) {
-      s += (first ? "" : ",") + Json(it.key()).dump() + ":" + format(it.value());
-      first = false;
-    }
-    return s + "}";
-  }
-  return v.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string ScriptQueries::format(const Json& v) { return formatAt(v, 0); }
 
 }  // namespace eng

@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Templates.h"
+
 namespace drivertest {
 namespace {
 
@@ -30,8 +35,22 @@ constexpr const char* kScene = R"({
     {"name": "probe", "components": [{"type": "InputLog"}]},
     {"name": "parent", "position": [10, 0, 0], "scale": [2, 2, 2], "children": [
       {"name": "child", "position": [1, 0, 0]}
-    ]}
+    ]},
+    {"name": "gate", "components": [{"type": "Animator", "controller": "gateMotion"}]},
+    {"name": "still", "components": [{"type": "Animator"}]},
+    {"name": "basic"}
   ]
+})";
+
+// Opens on its trigger from any state; "speed" only carries a value.
+constexpr const char* kGateController = R"({
+  "parameters": [{"name": "open", "type": "trigger"}, {"name": "speed", "type": "float", "default": 1.5}],
+  "states": [{"name": "shut"}, {"name": "open"}],
+  "transitions": [{"from": "any", "to": "open", "conditions": [{"trigger": "open"}]}]
+})";
+
+constexpr const char* kGemTemplate = R"({
+  "name": "gem", "position": [5, 5, 5], "components": [{"type": "Gauge", "hits": 4}], "children": [{"name": "core"}]
 })";
 
 eng::Ref<Pad>& pressedPad() {
@@ -78,6 +97,13 @@ void DriverTest::SetUp() {
   eng::TypeRegistry::get<Lens>();
   eng::TypeRegistry::get<Pad>();
   eng::TypeRegistry::get<InputLog>();
+  eng::TypeRegistry::get<eng::Animator>();
+  eng::Assets::add("gateMotion", eng::AnimatorController::fromJson(nlohmann::json::parse(kGateController), "gate"));
+  eng::Templates::clear();
+  eng::Templates::setLoader([](std::string_view name, eng::Scene& library) -> eng::GameObject* {
+    if (name != "gem") return nullptr;
+    return eng::SceneLoader::loadTemplateJson(library, nlohmann::json::parse(kGemTemplate), "gem.json");
+  });
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& ch : name)
@@ -123,6 +149,9 @@ void DriverTest::TearDown() {
   eng::Application::clearQuit();
   eng::Input::instance().releaseAll();
   eng::playerPrefs().close();
+  eng::Templates::clear();
+  eng::Assets::clear();
+  eng::Time::setTimeScale(1);
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A headless host per test playing a script over a small fixture scene, with
 // components that expose fields, methods, a routine, a singleton, a camera,
-// clickable pads, a self-quitting game and an input recorder.
+// clickable pads, a self-quitting game, an input recorder, an animated gate
+// and a template to spawn.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,8 +39,12 @@ public:
     b.field("hits", &Gauge::hits).field("speed", &Gauge::speed).field("ratio", &Gauge::ratio);
     b.field("label", &Gauge::label).field("list", &Gauge::list).field("flag", &Gauge::flag);
     b.method("add", &Gauge::add).method("rename", &Gauge::rename).method("countUp", &Gauge::countUp);
+    b.method("aim", &Gauge::aim).method("boost", &Gauge::boost);
   }
   void add(int n) { hits += n; }
+  // Object parameters, as scripts pass them with @PATH.
+  void aim(eng::GameObject* target) { label = target ? target->name() : "nothing"; }
+  void boost(Gauge* other, int n) { other->hits += n; }
   void rename(std::string base, int n) { label = base + std::to_string(n); }
   eng::Routine countUp(int n) {
     for (int i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "DriverFixture.h"
 #include "engine/platform/internal/ScriptParser.h"
@@ -62,6 +63,23 @@ print "Canvas/title/startBt"
 expect frame >= 0
 expect Gcont:name != null
 seed 42
+let hits Gcont.Gauge.hits
+expect Gcont.Gauge.hits >= var hits
+until Gcont.Gauge.hits == var hits
+print var hits
+print rr_cModeLoader.0:position[2]
+print Gcont.Gauge.list[0]
+print screen cam 1 2 3[1]
+print Gcont.Gauge:enabled
+set Gcont.Gauge:enabled true
+print gate.Animator:state
+print gate.Animator:param speed
+print mixer master
+spawn gem 0 1 2
+spawn gem 0 1 2 parent
+set timeScale 1
+call Gcont.Gauge.aim @label
+call Gcont.Gauge.boost @rr_cModeLoader.0 1
 )";
 
 TEST(ScriptParse, EveryCommandParsesAndOnlyScreenshotsAskForADisplay) {
@@ -134,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"store.set k float \"x\"", "float takes a number"},
         BadLine{"store.set k string 3", "string takes a \"quoted string\""},
         BadLine{"store.set k double 3", "store type must be int, float or string"},
-        BadLine{"set frame 3", "set needs PATH:PROP, PATH.Component.field or Type.field"},
+        BadLine{"set frame 3", "set needs PATH:PROP, PATH.Component.field, Type.field, PATH.Component:enabled or "
+                               "timeScale"},
         BadLine{"set Gcont:childCount 3", ":childCount cannot be set"},
         BadLine{"set Gcont:activeSelf 1", ":activeSelf takes true or false"},
         BadLine{"set Gcont:position [1, 2]", ":position takes [x, y, z]"},
@@ -143,7 +162,75 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"call Gcont.Gauge.add [1", "unclosed list"},
         BadLine{"screenshot \"\"", "screenshot needs a file name"},
         BadLine{"seed -3", "seed must be a whole number"},
-        BadLine{"quit now", "unexpected 'now' after quit"}));
+        BadLine{"quit now", "unexpected 'now' after quit"},
+        // elements, component properties, the mixer and saved values
+        BadLine{"print Gcont.Gauge.list[x]", "an element is written QUERY[0], QUERY[1]"},
+        BadLine{"print Gcont.Gauge.list[]", "an element is written QUERY[0], QUERY[1]"},
+        BadLine{"print Gcont.Gauge.list[-1]", "an element is written QUERY[0], QUERY[1]"},
+        BadLine{"print Gcont.Gauge.list[1234567890]", "element index in 'Gcont.Gauge.list[1234567890]' is too large"},
+        BadLine{"print store[0] best", "write the element index after the whole query, not after 'store'"},
+        BadLine{"print Gcont:enabled", ":enabled is read as PATH.Component:enabled"},
+        BadLine{"print .Gauge:enabled", ":enabled is read as PATH.Component:enabled"},
+        BadLine{"print gate.Gauge:state", ":state reads an animator: write PATH.Animator:state"},
+        BadLine{"print gate:param speed", ":param is read as PATH.Animator:param"},
+        BadLine{"print gate.Animator:param", "print needs a parameter name"},
+        BadLine{"print mixer", "print needs a mixer parameter"},
+        BadLine{"print var nope", "no 'let nope' before this line"},
+        BadLine{"expect frame == var later", "no 'let later' before this line"},
+        BadLine{"let 1x frame", "let name must be letters, digits and '_', got 1x"},
+        BadLine{"let a.b frame", "let name must be letters, digits and '_', got a.b"},
+        BadLine{"let x", "let needs a query"},
+        BadLine{"spawn", "spawn needs a template name"},
+        BadLine{"spawn gem 1 2", "spawn needs Z"},
+        BadLine{"spawn gem 1 two 3", "'two' is not a value"},
+        BadLine{"spawn gem 1 2 3 basic extra", "unexpected 'extra' after spawn"},
+        BadLine{"set timeScale -1", "timeScale takes a number of at least 0, got -1"},
+        BadLine{"set timeScale \"fast\"", "timeScale takes a number of at least 0"},
+        BadLine{"set Gcont.Gauge:enabled 1", ":enabled takes true or false, got 1"},
+        BadLine{"set Gcont.Gauge.list[0] 3", "set takes the whole value: 'Gcont.Gauge.list[0]' is one element of it"},
+        BadLine{"set gate.Animator:state \"open\"", "set needs PATH:PROP"},
+        BadLine{"set mixer master 0", "set needs PATH:PROP"},
+        BadLine{"call Gcont.Gauge.aim @", "'@' needs an object path"}));
+
+TEST(ScriptParse, AVarIsKnownOnlyFromItsLetOn) {
+  std::string error;
+  EXPECT_EQ(eng::ScriptDriver::fromText("print var h\nlet h frame\nprint var h\nlet h time\n", "t", error), nullptr);
+  EXPECT_EQ(error, "script:1: no 'let h' before this line");
+}
+
+std::string nested(const std::string& open, const std::string& inner, const std::string& close, int depth) {
+  std::string s;
+  for (int i = 0; i < depth; ++i) s += open;
+  s += inner;
+  for (int i = 0; i < depth; ++i) s += close;
+  return s;
+}
+
+// Every command that reads a value refuses one nested past the limit, at
+// parse time, however deep it goes.
+TEST(ScriptParse, ValuesNestedPastTheLimitAreRejected) {
+  const char* commands[] = {"set Gcont.tsn ", "expect Gcont.tsn == ", "until Gcont.tsn != ", "call Gcont.Gauge.add ",
+                            "store.set k string ", "print "};
+  const int limit = eng::ScriptParser::kMaxNesting;
+  const std::pair<int, bool> depths[] = {{limit, true}, {limit + 1, false}, {30000, false}};
+  for (const char* command : commands) {
+    for (const auto& [depth, accepted] : depths) {
+      for (const auto& [open, close] : {std::pair{"[", "]"}, std::pair{"{\"a\":", "}"}}) {
+        SCOPED_TRACE(std::string(command) + open + " x" + std::to_string(depth));
+        std::string error;
+        const std::string script = "frames 1\n" + std::string(command) + nested(open, "1", close, depth) + "\n";
+        const auto parsed = eng::ScriptParser::parse(script, error);
+        if (accepted) {
+          // At the limit only the command's own checks may object.
+          EXPECT_EQ(error.find("nested"), std::string::npos) << error;
+        } else {
+          EXPECT_FALSE(parsed);
+          EXPECT_EQ(error, "script:2: value nested deeper than 64 levels");
+        }
+      }
+    }
+  }
+}
 
 TEST(ScriptParse, EveryBadLineIsListedAndNothingIsReturnedToRun) {
   const auto file = std::filesystem::path(::testing::TempDir()) / "glintrun_driver_bad.txt";

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "DriverFixture.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/internal/ScriptQueries.h"
 
 namespace drivertest {
 namespace {
@@ -56,7 +58,59 @@ INSTANTIATE_TEST_SUITE_P(
         // counts and clocks
         Expectation{"count coin == 2", true}, Expectation{"tagged coin == 2", true},
         Expectation{"count nothing == 0", true}, Expectation{"screen cam 1 2 3 == [10, 20, 3]", true},
-        Expectation{"frame == 0", true}, Expectation{"time == 0", true}, Expectation{"timeScale == 1", true}));
+        Expectation{"frame == 0", true}, Expectation{"time == 0", true}, Expectation{"timeScale == 1", true},
+        // elements of lists; past the end, or of a missing value, is null
+        Expectation{"rr_cModeLoader.0:position[2] == 3", true},
+        Expectation{"rr_cModeLoader.0:position[0] == 3", false}, Expectation{"Gcont.Gauge.list[1] == 2", true},
+        Expectation{"Gcont.Gauge.list[2] == null", true}, Expectation{"nowhere:position[0] == null", true},
+        Expectation{"Gcont:components[2] == \"Scoreboard\"", true},
+        Expectation{"screen cam 1 2 3[1] == 20", true},
+        // one component's enabled flag; null when the object or the component is missing
+        Expectation{"Gcont.Gauge:enabled == true", true}, Expectation{"Gcont.Gauge:enabled == false", false},
+        Expectation{"nowhere.Gauge:enabled == null", true}, Expectation{"label.Gauge:enabled == null", true},
+        // the animator's state and parameters; null without a controller
+        Expectation{"gate.Animator:state == \"shut\"", true}, Expectation{"gate.Animator:param speed == 1.5", true},
+        Expectation{"gate.Animator:param open == false", true}, Expectation{"still.Animator:state == null", true},
+        Expectation{"still.Animator:param speed == null", true}, Expectation{"label.Animator:state == null", true},
+        Expectation{"mixer soundVol == 0", true}));
+
+TEST_F(DriverTest, AnAnimatorQueryFollowsItsTriggerAndState) {
+  const Result r = play(R"(call gate.Animator.setTrigger "open"
+expect gate.Animator:param open == true
+expect gate.Animator:state == "shut"
+frames 1
+expect gate.Animator:state == "open"
+expect gate.Animator:param open == false
+call gate.Animator.setFloat "speed" 0.25
+expect gate.Animator:param speed == 0.25)");
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(DriverTest, AMixerQueryReadsTheExposedDecibels) {
+  eng::AudioMixer::main().setFloat("musicVol", -12.5f);
+  const Result r = play("print mixer musicVol\nprint mixer master\nexpect mixer musicVol < -12");
+  eng::AudioMixer::main().reset();
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "{\"query\": \"mixer musicVol\", \"value\": -12.5}\n{\"query\": \"mixer master\", \"value\": 0}\n");
+}
+
+// Values walked past the nesting limit, however they were made, are refused
+// with a script error instead of exhausting the stack.
+TEST(ScriptValues, DeepValuesAreRefusedWhenPrintedOrCompared) {
+  nlohmann::json deep = 1;
+  for (int i = 0; i < 30000; ++i) {
+    nlohmann::json outer = nlohmann::json::array();
+    outer.push_back(std::move(deep));
+    deep = std::move(outer);
+  }
+  EXPECT_THROW(eng::ScriptQueries::format(deep), eng::ScriptError);
+  EXPECT_THROW(eng::ScriptQueries::compare(deep, eng::CompareOp::Equal, deep), eng::ScriptError);
+  EXPECT_THROW(eng::ScriptQueries::compare(deep, eng::CompareOp::NotEqual, deep), eng::ScriptError);
+  nlohmann::json atLimit = 1;
+  for (int i = 0; i < eng::ScriptParser::kMaxNesting; ++i) atLimit = nlohmann::json::array({atLimit});
+  EXPECT_EQ(eng::ScriptQueries::format(atLimit), std::string(64, '[') + "1" + std::string(64, ']'));
+  EXPECT_TRUE(eng::ScriptQueries::compare(atLimit, eng::CompareOp::Equal, atLimit));
+}
 
 TEST_F(DriverTest, PrintWritesOneJsonLinePerQuery) {
   const Result r = play(R"(print frame   # the clock
@@ -125,7 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"set Gcont.Gauge.list [4, 5, 6]", "expect Gcont.Gauge.list == [4, 5, 6]"},
         Change{"set rr_cModeLoader.0.Gauge.speed 0.3", "expect rr_cModeLoader.0.Gauge.speed == 0.3"},
         Change{"set Gauge.label \"first\"", "expect Gcont.Gauge.label == \"first\""},
-        Change{"set Scoreboard.score 70", "expect board.Scoreboard.score == 70\nexpect Gcont.Scoreboard.score == 1"}));
+        Change{"set Scoreboard.score 70", "expect board.Scoreboard.score == 70\nexpect Gcont.Scoreboard.score == 1"},
+        // a disabled component is no longer the type's first instance
+        Change{"set Gcont.Gauge:enabled false", "expect Gcont.Gauge:enabled == false\nexpect Gauge.hits == 5"},
+        Change{"set Gcont.Gauge:enabled false\nset Gcont.Gauge:enabled true", "expect Gauge.hits == 0"},
+        Change{"set timeScale 0.5", "expect timeScale == 0.5\nframes 3\nexpect time > 0.0249\nexpect time < 0.0251"},
+        Change{"set timeScale 0", "frames 3\nexpect time == 0\nexpect frame == 3"}));
 
 TEST_F(DriverTest, SetPositionAndEulerAreWorldAndScaleIsLocal) {
   const Result r = play("set parent/child:position [0, 5, 0]\nset parent/child:euler [0, 90, 0]\n"
@@ -159,7 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // a routine runs to its first wait, then steps once per frame
                       CallCase{"call Gcont.Gauge.countUp 3", "expect Gcont.Gauge.hits == 0\nframes 1\n"
                                                              "expect Gcont.Gauge.hits == 1\nframes 5\n"
-                                                             "expect Gcont.Gauge.hits == 3"}));
+                                                             "expect Gcont.Gauge.hits == 3"},
+                      // @PATH passes the object, or its component of the parameter's type
+                      CallCase{"call Gcont.Gauge.aim @Canvas/title/startBt", "expect Gcont.Gauge.label == \"startBt\""},
+                      CallCase{"call Gcont.Gauge.aim @Canvas/inGaUi/retry", "expect Gcont.Gauge.label == \"retry\""},
+                      CallCase{"call Gcont.Gauge.boost @rr_cModeLoader.0 2",
+                               "expect rr_cModeLoader.0.Gauge.hits == 7\nexpect Gcont.Gauge.hits == 0"}));
 
 struct Failure {
   const char* line;
@@ -197,7 +261,18 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"expect Gcont.Gauge.label > 1", "cannot order \"a\" against 1"},
         Failure{"print screen Gcont 0 0 0", "'Gcont' has no camera"},
         Failure{"print screen nowhere 0 0 0", "no object at 'nowhere'"},
-        Failure{"until Gcont.Gauge.nope == 1", "Gauge has no field 'nope'"}));
+        Failure{"until Gcont.Gauge.nope == 1", "Gauge has no field 'nope'"},
+        Failure{"print Gcont.Gauge.hits[0]", "'Gcont.Gauge.hits[0]' takes element [0] of a list, but the value is a number"},
+        Failure{"print Gcont[0]", "'Gcont[0]' takes element [0] of a list, but the value is an object"},
+        Failure{"print Gcont.Nope:enabled", "unknown component type 'Nope'"},
+        Failure{"set label.Gauge:enabled false", "'label' has no Gauge"},
+        Failure{"print gate.Animator:param nope", "the animator of 'gate' has no parameter 'nope'"},
+        Failure{"print mixer bass", "the audio mixer exposes no parameter 'bass'"},
+        Failure{"call Gcont.Gauge.aim @nowhere", "no object at 'nowhere'"},
+        Failure{"call Gcont.Gauge.aim \"@label\"", "call Gcont.Gauge.aim: no object at path '@label'"},
+        Failure{"call Gcont.Gauge.boost @label 1", "call Gcont.Gauge.boost: object 'label' has no component of the wanted type"},
+        Failure{"spawn opal 0 0 0", "no template named 'opal'"},
+        Failure{"spawn gem 0 0 0 nowhere", "no object at 'nowhere'"}));
 
 }  // namespace
 }  // namespace drivertest
