@@ -1,6 +1,12 @@
 #include "src/registry.h"
 
 #include "engine/core/Reflection.h"
+#include "src/audio/animaSound.h"
+#include "src/audio/audioCl.h"
+#include "src/audio/audioSlider.h"
+#include "src/audio/bgcChan.h"
+#include "src/audio/bgm.h"
+#include "src/audio/buttonSoundOx.h"
 #include "src/game/Gcont.h"
 #include "src/game/aySure.h"
 #include "src/game/backArrow.h"
@@ -54,5 +60,11 @@ void registerGameTypes() {
   eng::TypeRegistry::get<fieldUiButton>();
   eng::TypeRegistry::get<kel_fader>();
   eng::TypeRegistry::get<buttonUrl>();
+  eng::TypeRegistry::get<bgm>();
+  eng::TypeRegistry::get<bgcChan>();
+  eng::TypeRegistry::get<audioCl>();
+  eng::TypeRegistry::get<audioSlider>();
+  eng::TypeRegistry::get<buttonSoundOx>();
+  eng::TypeRegistry::get<animaSound>();
 }
 }  // namespace game

@@ -13,6 +13,7 @@
 namespace eng {
 namespace {
 constexpr int kMaxFrequency = 192000;
+constexpr int kSilenceFrames = 64;
 
 ALenum alFormat(int channels, int bits) {
   if (channels == 1) return bits == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16;
@@ -69,8 +70,15 @@ std::unique_ptr<AudioClip> AudioClip::fromWavFile(const std::filesystem::path& f
   return fromPcm(spec.channels, bits, spec.freq, std::move(data));
 }
 
+std::unique_ptr<AudioClip> AudioClip::silence() {
+  return fromPcm(1, 16, 22050, std::vector<uint8_t>(kSilenceFrames * 2, 0));
+}
+
 std::unique_ptr<Asset> AudioClip::load(std::string_view name) {
-  return fromWavFile(Resources::path("audio/" + std::string(name) + ".wav"));
+  const std::filesystem::path file = Resources::path("audio/" + std::string(name) + ".wav");
+  if (auto clip = fromWavFile(file)) return clip;
+  log::warn("audio: clip '{}' plays as silence", name);
+  return silence();
 }
 
 unsigned AudioClip::buffer() {

@@ -20,7 +20,11 @@ public:
   static std::unique_ptr<AudioClip> fromPcm(int channels, int bitsPerSample, int frequency,
                                             std::vector<uint8_t> data);
   static std::unique_ptr<AudioClip> fromWavFile(const std::filesystem::path& file);
-  // The loader behind Assets::get<AudioClip>(name).
+  // A few milliseconds of silence.
+  static std::unique_ptr<AudioClip> silence();
+  // The loader behind Assets::get<AudioClip>(name). A file that is missing or
+  // unreadable is logged (once: the store keeps the result) and stands in as
+  // silence, so the game plays on without it.
   static std::unique_ptr<Asset> load(std::string_view name);
 
   int channels() const { return channels_; }

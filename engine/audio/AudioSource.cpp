@@ -164,6 +164,14 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& b) {
       .field("mute", &AudioSource::mute)
       .field("outputGroup", &AudioSource::outputGroup)
       .field("spatial", &AudioSource::spatial)
+      // Reading tells whether the clip plays; writing true plays it, false stops it.
+      .property("isPlaying", &AudioSource::isPlaying,
+                [](AudioSource& s, bool on) {
+                  if (on)
+                    s.play();
+                  else
+                    s.stop();
+                })
       .method("play", &AudioSource::play)
       .method("stop", &AudioSource::stop)
       .method("playOneShot", &AudioSource::playOneShot)

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/internal/AudioDevice.h"
 #include "engine/audio/internal/AudioSystem.h"
 
 namespace eng {
@@ -12,6 +13,10 @@ void registerAudioTypes() {
   TypeRegistry::get<AudioListener>();
   Assets::registerLoader(typeid(AudioClip), &AudioClip::load);
 }
+
+void openAudioOutput() { audio::AudioDevice::instance().open(); }
+
+void useSilentAudioOutput() { audio::AudioDevice::instance().useNullBackend(); }
 
 void shutdownAudio() { audio::AudioSystem::instance().shutdown(); }
 

@@ -6,6 +6,14 @@ namespace eng {
 // the asset store.
 void registerAudioTypes();
 
+// Opens the sound output now rather than at the first sound, so a missing
+// device is reported at start-up (once; the game then plays on silently).
+void openAudioOutput();
+
+// Runs without a sound card: OpenAL Soft mixes into its null backend. Call
+// before anything plays.
+void useSilentAudioOutput();
+
 // Releases every OpenAL object and closes the output; call at quit.
 void shutdownAudio();
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -101,6 +102,10 @@ bool AppHost::start() {
   log::init(dataDir_ / "log.txt");
   Random::global().reseed(options_.seed);
   playerPrefs().open(dataDir_);
+  if (options_.headless)
+    useSilentAudioOutput();
+  else
+    openAudioOutput();
   Application::setOpenUrlRecorder(options_.headless);
 
   RenderContextDef def;

@@ -37,6 +37,14 @@ std::unique_ptr<Sprite> Sprite::generate(std::string_view shape) {
     s->picture = shade(kSize, [](float x, float y) {
       return std::hypot(x - kSize / 2.0f, y - kSize / 2.0f) - kSize / 2.0f + 1.0f;
     });
+  } else if (shape == "ring") {
+    // A circle's outline: the "off" face of round switches.
+    constexpr int kSize = 128;
+    constexpr float kWidth = 12.0f;
+    s->picture = shade(kSize, [](float x, float y) {
+      const float r = std::hypot(x - kSize / 2.0f, y - kSize / 2.0f);
+      return std::abs(r - (kSize / 2.0f - 1.0f - kWidth / 2.0f)) - kWidth / 2.0f;
+    });
   } else if (shape == "rounded") {
     constexpr int kSize = 64;
     constexpr float kRadius = 20.0f;
@@ -55,7 +63,7 @@ std::unique_ptr<Sprite> Sprite::generate(std::string_view shape) {
 
 std::unique_ptr<Asset> Sprite::load(std::string_view name) {
   if (auto s = generate(name)) return s;
-  log::error("no sprite named '{}' (generated: white, rounded, circle)", name);
+  log::error("no sprite named '{}' (generated: white, rounded, circle, ring)", name);
   return nullptr;
 }
 

@@ -69,7 +69,8 @@ void eventCon::start() {
   if (instance_.get() != this) return;
   txt = eng::find("Score");
   scene::setText(txt, "Best  " + std::to_string(Bscore));
-  const bool soundOn = soundOx.empty() || soundOx == "on";
+  // Only an explicit "off" mutes: an empty or damaged value counts as on.
+  const bool soundOn = soundOx != "off";
   eng::AudioMixer::main().setFloat("master", soundOn ? 0.0f : eng::AudioMixer::kSilenceDb);
 }
 

@@ -125,6 +125,20 @@ void softClip(Buffer& b, float drive) {
   for (float& v : b) v = std::tanh(v * drive) / norm;
 }
 
+void echoLoop(Buffer& b, double delaySeconds, float feedback, float wet) {
+  const size_t n = b.size();
+  const size_t delay = samplesFor(delaySeconds);
+  if (n == 0 || delay == 0 || delay >= n) return;
+  // Two turns round the loop let the repeats settle into their steady state.
+  Buffer line(n, 0.0f);
+  for (size_t turn = 0; turn < 2 * n; ++turn) {
+    const size_t i = turn % n;
+    const size_t from = (i + n - delay) % n;
+    line[i] = b[from] + feedback * line[from];
+  }
+  for (size_t i = 0; i < n; ++i) b[i] += wet * line[i];
+}
+
 Buffer crossfadeLoop(const Buffer& b, size_t length, size_t overlap) {
   Buffer out(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(length));
   for (size_t i = 0; i < overlap; ++i) {

@@ -69,6 +69,9 @@ void fadeEdges(Buffer& b, double inSeconds, double outSeconds);
 void removeDc(Buffer& b);
 // Gentle saturation for a mix bus.
 void softClip(Buffer& b, float drive);
+// A feedback echo over a loop: repeats that run past the end come back in at
+// the start, so the loop stays seamless. `wet` is the level of the repeats.
+void echoLoop(Buffer& b, double delaySeconds, float feedback, float wet);
 // Makes `b` loop seamlessly at `length` samples by crossfading what follows
 // into its start; `b` must hold at least length + overlap samples.
 Buffer crossfadeLoop(const Buffer& b, size_t length, size_t overlap);

@@ -213,4 +213,65 @@ Buffer rolling() {
   return crossfadeLoop(raw, length, overlap);
 }
 
+Buffer pay() {
+  // Coins dropping into a till: three bright taps, then a chime.
+  Buffer out(samplesFor(0.9));
+  static const char* const kTaps[] = {"E6", "G6", "B6"};
+  for (size_t i = 0; i < std::size(kTaps); ++i) add(out, voice::marimba, kTaps[i], 0.07 * static_cast<double>(i), 0.05, 0.45f);
+  add(out, voice::bell, "E7", 0.24, 0.2, 0.3f);
+  return out;
+}
+
+Buffer noCoin() {
+  // Two low, dull blips falling a tone: no, not yet.
+  Buffer out(samplesFor(0.5));
+  static const std::array<std::pair<const char*, double>, 2> kBlips = {{{"D4", 0.0}, {"C4", 0.16}}};
+  for (const auto& [note, at] : kBlips) {
+    Buffer tone(samplesFor(0.18));
+    Oscillator osc;
+    osc.setFrequency(hzOf(note));
+    OnePole dull(900);
+    for (size_t i = 0; i < tone.size(); ++i) {
+      const double t = static_cast<double>(i) / kRate;
+      tone[i] = dull.lowpass(osc.square(0.4)) * adsr(t, 0.12, 0.005, 0.02, 0.8, 0.05);
+    }
+    mixInto(out, tone, samplesFor(at), 0.6f);
+  }
+  return out;
+}
+
+Buffer buy() {
+  // A rising sparkle over a warm chord.
+  Buffer out(samplesFor(1.4));
+  static const char* const kRun[] = {"G5", "B5", "D6", "G6", "B6", "D7"};
+  for (size_t i = 0; i < std::size(kRun); ++i) add(out, voice::bell, kRun[i], 0.05 * static_cast<double>(i), 0.05, 0.35f);
+  for (const char* n : {"G4", "B4", "D5"}) add(out, voice::keys, n, 0.0, 0.5, 0.25f);
+  return out;
+}
+
+Buffer warp() {
+  // A whoosh that climbs away, with a shimmer riding on it.
+  constexpr double kLength = 1.3;
+  Buffer out = sweep(180, 1800, kLength, 0.9);
+  Buffer air(samplesFor(kLength));
+  Noise noise(31);
+  OnePole band(400);
+  for (size_t i = 0; i < air.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    band.setCutoff(300 + 5000 * t / kLength);
+    air[i] = band.lowpass(noise.next()) * adsr(t, kLength - 0.3, 0.4, 0.2, 0.8, 0.3);
+  }
+  mixInto(out, air, 0, 0.8f);
+  add(out, voice::bell, "C7", 0.9, 0.2, 0.2f);
+  return out;
+}
+
+Buffer score() {
+  // A light, short ping that can repeat quickly without tiring.
+  Buffer out(samplesFor(0.35));
+  add(out, voice::marimba, "A6", 0.0, 0.05, 0.5f);
+  add(out, voice::bell, "E7", 0.03, 0.03, 0.15f);
+  return out;
+}
+
 }  // namespace soundgen::effects

@@ -19,5 +19,10 @@ Buffer bossHit();
 Buffer explode();
 Buffer elec();
 Buffer rolling();  // loop: the marble rolling
+Buffer pay();      // a coin payment went through
+Buffer noCoin();   // not enough coins
+Buffer buy();      // a marble bought
+Buffer warp();     // a warp starts
+Buffer score();    // points scored
 
 }  // namespace soundgen::effects

@@ -89,6 +89,36 @@ Buffer lead(double hz, double seconds, float velocity, uint64_t) {
   return out;
 }
 
+Buffer keys(double hz, double seconds, float velocity, uint64_t) {
+  const double ring = seconds + 0.7;
+  Buffer out(samplesFor(ring));
+  Oscillator carrier, modulator, tremolo;
+  modulator.setFrequency(hz * 2);
+  tremolo.setFrequency(4.2);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double index = 0.9 * decay(t, 0.18) + 0.08;
+    carrier.setFrequency(hz * (1.0 + index * modulator.sine() * 0.05));
+    const float shimmer = 1.0f + 0.06f * tremolo.sine();
+    out[i] = carrier.sine() * shimmer * velocity * decay(t, 1.1) * adsr(t, seconds, 0.004, 0.2, 0.75, 0.5);
+  }
+  return out;
+}
+
+Buffer marimba(double hz, double seconds, float velocity, uint64_t) {
+  const double ring = std::min(seconds, 0.4) + 0.5;
+  Buffer out(samplesFor(ring));
+  Oscillator fundamental, overtone;
+  fundamental.setFrequency(hz);
+  overtone.setFrequency(hz * 4);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const float v = fundamental.sine() * decay(t, 0.28) + 0.35f * overtone.sine() * decay(t, 0.03);
+    out[i] = v * velocity * adsr(t, ring, 0.001, 0.0, 1.0, 0.05);
+  }
+  return out;
+}
+
 Buffer kick(double, double, float velocity, uint64_t) {
   Buffer out(samplesFor(0.35));
   double phase = 0;

@@ -18,6 +18,10 @@ Buffer pad(double hz, double seconds, float velocity, uint64_t seed);
 Buffer bass(double hz, double seconds, float velocity, uint64_t seed);
 // Pulse-wave lead with a gentle vibrato.
 Buffer lead(double hz, double seconds, float velocity, uint64_t seed);
+// Soft electric piano: a sine with a fading bell-like overtone.
+Buffer keys(double hz, double seconds, float velocity, uint64_t seed);
+// Wooden mallet: quick decay, a bright fourth harmonic on the strike.
+Buffer marimba(double hz, double seconds, float velocity, uint64_t seed);
 Buffer kick(double hz, double seconds, float velocity, uint64_t seed);
 Buffer snare(double hz, double seconds, float velocity, uint64_t seed);
 Buffer hat(double hz, double seconds, float velocity, uint64_t seed);

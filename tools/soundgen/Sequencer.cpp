@@ -16,8 +16,17 @@ std::vector<std::string> words(std::string_view text) {
   return out;
 }
 
-// Semitones above the root for a major or minor triad.
-std::vector<int> triad(bool minor) { return {0, minor ? 3 : 4, 7}; }
+// Semitones above the root for each chord quality the songs use.
+std::vector<int> intervals(std::string_view quality) {
+  if (quality == "m") return {0, 3, 7};
+  if (quality == "7") return {0, 4, 7, 10};
+  if (quality == "M7") return {0, 4, 7, 11};
+  if (quality == "m7") return {0, 3, 7, 10};
+  if (quality == "sus4") return {0, 5, 7};
+  if (quality == "add9") return {0, 4, 7, 14};
+  if (quality.empty()) return {0, 4, 7};
+  throw std::invalid_argument("unknown chord quality " + std::string(quality));
+}
 
 }  // namespace
 
@@ -45,10 +54,11 @@ std::vector<Note> phrase(double start, std::string_view text, float velocity) {
 }
 
 std::vector<int> chordTones(std::string_view chord, int octave) {
-  const bool minor = chord.size() > 1 && chord.back() == 'm';
-  const int root = noteNumber(std::string(chord.substr(0, minor ? chord.size() - 1 : chord.size())) + std::to_string(octave));
+  size_t rootLength = 1;
+  while (rootLength < chord.size() && (chord[rootLength] == '#' || chord[rootLength] == 'b')) ++rootLength;
+  const int root = noteNumber(std::string(chord.substr(0, rootLength)) + std::to_string(octave));
   std::vector<int> out;
-  for (int step : triad(minor)) out.push_back(root + step);
+  for (int step : intervals(chord.substr(rootLength))) out.push_back(root + step);
   return out;
 }
 

@@ -28,9 +28,9 @@ struct Track {
 int noteNumber(std::string_view name);
 // "E5:1 G5:0.5 r:0.5 C6:2": notes and rests with lengths in beats, from `start`.
 std::vector<Note> phrase(double start, std::string_view text, float velocity);
-// The triad of "C", "Am", "Bb" ... rooted in `octave`.
+// The tones of "C", "Am", "Bb", "G7", "FM7", "Dm7", "Gsus4", "Cadd9" rooted in `octave`.
 std::vector<int> chordTones(std::string_view chord, int octave);
-// One chord per bar ("C Am F G"; a trailing "m" is minor), each tone held
+// One chord per bar ("C Am F G", qualities as chordTones reads them), each tone held
 // for the bar, rooted in `octave`.
 std::vector<Note> chords(std::string_view text, int octave, double beatsPerBar, float velocity);
 // A hit on every listed beat of each bar ("0 2.5"), for `bars` bars.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/soundgen/Instruments.h"
+#include "tools/soundgen/Melody.h"
 #include "tools/soundgen/Sequencer.h"
 
 namespace soundgen::songs {
@@ -18,6 +19,8 @@ std::vector<std::string> split(std::string_view text) {
   return out;
 }
 
+int barCount(std::string_view progression) { return static_cast<int>(split(progression).size()); }
+
 // Broken chords: per bar, `steps` index the chord's tones (3 is the octave
 // above the root), one every `every` beats.
 std::vector<Note> arpeggio(std::string_view progression, int octave, std::string_view steps, double every,
@@ -29,7 +32,7 @@ std::vector<Note> arpeggio(std::string_view progression, int octave, std::string
     const auto tones = chordTones(bars[b], octave);
     for (size_t i = 0; i < idx.size(); ++i) {
       const int k = std::stoi(idx[i]);
-      const int midi = k == 3 ? tones[0] + 12 : tones[static_cast<size_t>(k)];
+      const int midi = k >= static_cast<int>(tones.size()) ? tones[0] + 12 : tones[static_cast<size_t>(k)];
       out.push_back({b * kBar + i * every, every, midi, velocity});
     }
   }
@@ -53,8 +56,28 @@ std::vector<Note> bassline(std::string_view progression, int octave, std::string
   return out;
 }
 
-Buffer master(Buffer mix) {
-  softClip(mix, 1.3f);
+// The notes that start in bars [first, end).
+std::vector<Note> bars(const std::vector<Note>& notes, int first, int end) {
+  std::vector<Note> out;
+  for (const Note& n : notes)
+    if (n.beat >= first * kBar && n.beat < end * kBar) out.push_back(n);
+  return out;
+}
+
+// The same notes an octave up, quieter: a doubling for the second time round.
+std::vector<Note> octaveUp(const std::vector<Note>& notes, float velocity) {
+  std::vector<Note> out;
+  for (Note n : notes) {
+    n.midi += 12;
+    n.velocity *= velocity;
+    out.push_back(n);
+  }
+  return out;
+}
+
+Buffer master(Buffer mix, double echoSeconds) {
+  echoLoop(mix, echoSeconds, 0.3f, 0.22f);
+  softClip(mix, 1.2f);
   normalize(mix, 0.7f);
   return mix;
 }
@@ -62,74 +85,128 @@ Buffer master(Buffer mix) {
 }  // namespace
 
 Buffer title() {
-  const char* progression = "C G Am F C G F G";
-  std::vector<Note> tune = phrase(0,
-                                  "E5:1 G5:1 C6:2  B5:1 A5:1 G5:2  A5:1 C6:1 E6:1 D6:1  C6:3 A5:1 "
-                                  "G5:1 E5:1 G5:1 C6:1  D6:2 B5:2  C6:1 A5:1 F5:1 A5:1  G5:4",
-                                  0.55f);
-  return master(renderLoop(
-      112, 8 * kBar,
-      {{voice::pad, 0.22f, chords(progression, 3, kBar, 1.0f)},
-       {voice::bass, 0.35f, bassline(progression, 2, "R-F-", 1.0, 0.9f)},
-       {voice::bell, 0.12f, arpeggio(progression, 5, "0 1 2 3 2 1 0 1", 0.5, 1.0f)},
-       {voice::pluck, 0.6f, tune},
-       {voice::hat, 0.05f, pattern("0.5 1.5 2.5 3.5", 8, kBar, 1.0f)}}));
+  // Sixteen bars at 92 bpm: 41.7 s.
+  const char* progression =
+      "CM7 Am7 FM7 G  CM7 Am7 Dm7 G  FM7 Em7 Am7 Dm7  FM7 G Csus4 C";
+  const double bpm = 92;
+  const int n = barCount(progression);
+  const auto tune = melody({progression, 60, false, 67, 86,
+                            {"1.5 0.5 1 1 2 2", "1 1 1 1 3 1", "0.5 0.5 1 2 1 1 2", "1 1 2 r1 1 2"}, 11, 0.7f});
+  const auto sparkle = arpeggio(progression, 5, "0 2 1 3 2 1 0 2", 0.5, 0.8f);
+  return master(renderLoop(bpm, n * kBar,
+                           {{voice::pad, 0.2f, chords(progression, 3, kBar, 1.0f)},
+                            {voice::bass, 0.34f, bassline(progression, 2, "R--F", 1.0, 0.9f)},
+                            {voice::keys, 0.28f, arpeggio(progression, 4, "0 1 2 3", 1.0, 0.7f)},
+                            {voice::bell, 0.09f, bars(sparkle, 8, n)},
+                            {voice::pluck, 0.55f, tune},
+                            {voice::hat, 0.04f, bars(pattern("1 3", n, kBar, 1.0f), 8, n)}}),
+                60.0 / bpm * 0.75);
 }
 
 Buffer play() {
-  const char* progression = "G D Em C G D C D";
-  std::vector<Note> tune = phrase(0,
-                                  "D5:0.5 G5:0.5 B5:1 A5:0.5 G5:0.5 D5:1  F#5:0.5 A5:0.5 D6:1 C6:0.5 A5:0.5 F#5:1 "
-                                  "G5:0.5 B5:0.5 E6:1 D6:0.5 B5:0.5 G5:1  E5:1 G5:1 C6:1 B5:1 "
-                                  "D5:0.5 G5:0.5 B5:1 A5:0.5 G5:0.5 B5:1  A5:0.5 F#5:0.5 A5:1 D6:1.5 C6:0.5 "
-                                  "B5:0.5 A5:0.5 G5:1 E5:1 G5:1  F#5:1 A5:1 D6:1 r:1",
-                                  0.8f);
+  // Sixteen bars at 124 bpm: 31.0 s.
+  const char* progression = "G D Em C  G D C D  Am7 D G Em  Am7 C Dsus4 D";
+  const double bpm = 124;
+  const int n = barCount(progression);
+  const auto tune = melody({progression, 67, false, 67, 88,
+                            {"0.5 0.5 1 0.5 0.5 1 2 2", "1 0.5 0.5 1 1 1 2 r1", "0.5 0.5 0.5 0.5 1 1 2 1 1",
+                             "1 1 1 1 4"},
+                            23, 0.8f});
   std::vector<Note> stabs;
-  for (const Note& n : arpeggio(progression, 4, "0 1 2 1", 1.0, 0.8f)) stabs.push_back({n.beat + 0.5, 0.25, n.midi, n.velocity});
-  return master(renderLoop(
-      128, 8 * kBar,
-      {{voice::bass, 0.4f, bassline(progression, 2, "RRORRROR", 0.5, 0.9f)},
-       {voice::kick, 0.55f, pattern("0 2 2.5", 8, kBar, 1.0f)},
-       {voice::snare, 0.3f, pattern("1 3", 8, kBar, 1.0f)},
-       {voice::hat, 0.12f, pattern("0 0.5 1 1.5 2 2.5 3 3.5", 8, kBar, 1.0f)},
-       {voice::pluck, 0.35f, stabs},
-       {voice::lead, 0.22f, tune}}));
+  for (const Note& note : arpeggio(progression, 4, "0 1 2 1", 1.0, 0.8f))
+    stabs.push_back({note.beat + 0.5, 0.25, note.midi, note.velocity});
+  return master(renderLoop(bpm, n * kBar,
+                           {{voice::bass, 0.4f, bassline(progression, 2, "R-RORFOR", 0.5, 0.9f)},
+                            {voice::kick, 0.5f, pattern("0 1.5 2 3", n, kBar, 1.0f)},
+                            {voice::snare, 0.26f, pattern("1 3", n, kBar, 1.0f)},
+                            {voice::hat, 0.09f, pattern("0.5 1.5 2.5 3.5", n, kBar, 1.0f)},
+                            {voice::hat, 0.05f, bars(pattern("0 1 2 3 3.75", n, kBar, 1.0f), 8, n)},
+                            {voice::pluck, 0.32f, stabs},
+                            {voice::pad, 0.1f, bars(chords(progression, 4, kBar, 1.0f), 8, n)},
+                            {voice::lead, 0.2f, tune},
+                            {voice::bell, 0.06f, bars(octaveUp(tune, 0.8f), 8, n)}}),
+                60.0 / bpm * 0.75);
+}
+
+Buffer play2() {
+  // Sixteen bars at 112 bpm: 34.3 s.
+  const char* progression = "F Dm Bb C  F Dm Gm7 C  Bb C Am Dm  Gm7 C F F";
+  const double bpm = 112;
+  const int n = barCount(progression);
+  const auto tune = melody({progression, 65, false, 65, 84,
+                            {"1 0.5 0.5 1 1 0.5 0.5 1 2", "0.5 1 0.5 1 1 2 2", "1 1 0.5 0.5 1 1 1 2",
+                             "0.5 0.5 1 1 1 4"},
+                            37, 0.8f});
+  return master(renderLoop(bpm, n * kBar,
+                           {{voice::bass, 0.38f, bassline(progression, 2, "R--FO-F-", 0.5, 0.9f)},
+                            {voice::marimba, 0.35f, arpeggio(progression, 4, "0 2 1 2 0 2 1 2", 0.5, 0.8f)},
+                            {voice::kick, 0.42f, pattern("0 2.5", n, kBar, 1.0f)},
+                            {voice::snare, 0.2f, bars(pattern("1 3", n, kBar, 1.0f), 4, n)},
+                            {voice::hat, 0.07f, pattern("0.5 1.5 2.5 3.5", n, kBar, 1.0f)},
+                            {voice::keys, 0.22f, bars(chords(progression, 4, kBar, 0.6f), 8, n)},
+                            {voice::bell, 0.2f, tune},
+                            {voice::pluck, 0.25f, bars(tune, 8, n)}}),
+                60.0 / bpm * 0.5);
 }
 
 Buffer boss() {
-  const char* progression = "Am F G E Am F Dm E";
-  std::vector<Note> tune = phrase(0,
-                                  "A4:0.5 C5:0.5 E5:0.5 A5:1 G5:0.5 E5:1  F5:0.5 E5:0.5 C5:0.5 A4:1.5 C5:1 "
-                                  "D5:0.5 B4:0.5 G4:0.5 D5:1 E5:0.5 F5:1  E5:1 G#5:1 B5:1 G#5:1 "
-                                  "A5:0.5 E5:0.5 C5:0.5 A5:1 B5:0.5 C6:1  A5:1 F5:1 C5:1 F5:1 "
-                                  "D5:0.5 F5:0.5 A5:1 D6:1 C6:1  B5:1 G#5:1 E5:1 B4:1",
-                                  0.8f);
-  // E major rather than minor: its G# pulls back home to A.
-  return master(renderLoop(
-      150, 8 * kBar,
-      {{voice::bass, 0.4f, bassline(progression, 2, "RRRROORRRRRROORF", 0.25, 0.9f)},
-       {voice::kick, 0.6f, pattern("0 1 2 3", 8, kBar, 1.0f)},
-       {voice::snare, 0.35f, pattern("1 3 3.75", 8, kBar, 1.0f)},
-       {voice::hat, 0.08f, pattern("0 0.25 0.5 0.75 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3 3.25 3.5 3.75", 8, kBar, 1.0f)},
-       {voice::pad, 0.15f, chords(progression, 3, kBar, 1.0f)},
-       {voice::lead, 0.22f, tune}}));
+  // Twenty bars at 150 bpm: 32.0 s.
+  const char* progression = "Am F G E  Am F Dm E  Am F G E  Dm Am Bb E  F G Am E";
+  const double bpm = 150;
+  const int n = barCount(progression);
+  const auto tune = melody({progression, 57, true, 64, 84,
+                            {"0.5 0.5 0.5 0.5 1 1 0.5 0.5 1 2", "1 0.5 0.5 1 1 1 2 r1", "0.5 0.5 1 0.5 0.5 1 2 2",
+                             "1 1 1 1 2 2"},
+                            53, 0.85f});
+  return master(renderLoop(bpm, n * kBar,
+                           {{voice::bass, 0.4f, bassline(progression, 2, "RRRROORRRRRROORF", 0.25, 0.9f)},
+                            {voice::kick, 0.55f, pattern("0 1 2 3", n, kBar, 1.0f)},
+                            {voice::snare, 0.32f, pattern("1 3 3.75", n, kBar, 1.0f)},
+                            {voice::hat, 0.07f,
+                             pattern("0 0.5 1 1.5 2 2.5 3 3.25 3.5", n, kBar, 1.0f)},
+                            {voice::pad, 0.14f, chords(progression, 3, kBar, 1.0f)},
+                            {voice::pluck, 0.22f, arpeggio(progression, 4, "0 1 2 1 0 1 2 3", 0.5, 0.8f)},
+                            {voice::lead, 0.21f, tune}}),
+                60.0 / bpm * 0.75);
+}
+
+Buffer bossClear() {
+  // Sixteen bars at 104 bpm: 36.9 s.
+  const char* progression = "D A Bm G  D A G A  Em A D Bm  G A D D";
+  const double bpm = 104;
+  const int n = barCount(progression);
+  const auto tune = melody({progression, 62, false, 66, 86,
+                            {"2 1 1 2 2", "1 1 1 1 3 1", "1.5 0.5 1 1 1.5 0.5 2", "1 1 2 4"}, 71, 0.85f});
+  return master(renderLoop(bpm, n * kBar,
+                           {{voice::pad, 0.22f, chords(progression, 3, kBar, 1.0f)},
+                            {voice::bass, 0.36f, bassline(progression, 2, "R-FO", 1.0, 0.9f)},
+                            {voice::kick, 0.4f, pattern("0 2", n, kBar, 1.0f)},
+                            {voice::snare, 0.2f, bars(pattern("1 3", n, kBar, 1.0f), 8, n)},
+                            {voice::hat, 0.05f, pattern("0.5 1.5 2.5 3.5", n, kBar, 1.0f)},
+                            {voice::bell, 0.12f, arpeggio(progression, 5, "0 1 2 3 2 1 0 1", 0.5, 0.9f)},
+                            {voice::lead, 0.2f, tune},
+                            {voice::keys, 0.16f, bars(octaveUp(tune, 0.7f), 8, n)}}),
+                60.0 / bpm * 0.75);
 }
 
 Buffer clear() {
-  const char* progression = "F Bb C F";
-  std::vector<Note> tune = phrase(0,
-                                  "C5:0.5 F5:0.5 A5:0.5 C6:0.5 A5:1 C6:1  D6:1 C6:0.5 Bb5:0.5 A5:1 F5:1 "
-                                  "G5:0.5 A5:0.5 Bb5:0.5 C6:0.5 E5:1 G5:1  F5:2 A5:1 C6:1",
-                                  0.7f);
-  return master(renderLoop(
-      120, 4 * kBar,
-      {{voice::bell, 0.14f, arpeggio(progression, 5, "0 1 2 3 0 1 2 3", 0.5, 1.0f)},
-       {voice::bass, 0.35f, bassline(progression, 2, "R-F-", 1.0, 0.9f)},
-       {voice::pad, 0.15f, chords(progression, 3, kBar, 1.0f)},
-       {voice::kick, 0.4f, pattern("0 2", 4, kBar, 1.0f)},
-       {voice::snare, 0.18f, pattern("1 3", 4, kBar, 1.0f)},
-       {voice::hat, 0.07f, pattern("0.5 1.5 2.5 3.5", 4, kBar, 1.0f)},
-       {voice::pluck, 0.6f, tune}}));
+  // Sixteen bars at 120 bpm: 32.0 s.
+  const char* progression = "Bb F Gm Eb  Bb F Eb F  Cm F Dm Gm  Eb F Bb Bb";
+  const double bpm = 120;
+  const int n = barCount(progression);
+  const auto tune = melody({progression, 58, false, 65, 84,
+                            {"0.5 0.5 1 1 1 2 2", "1 0.5 0.5 2 1 1 2", "0.5 0.5 0.5 0.5 1 1 1 1 2",
+                             "1 1 2 4"},
+                            89, 0.8f});
+  return master(renderLoop(bpm, n * kBar,
+                           {{voice::bell, 0.12f, arpeggio(progression, 5, "0 1 2 3 0 1 2 3", 0.5, 1.0f)},
+                            {voice::bass, 0.35f, bassline(progression, 2, "R-F-", 1.0, 0.9f)},
+                            {voice::pad, 0.15f, chords(progression, 3, kBar, 1.0f)},
+                            {voice::kick, 0.38f, pattern("0 2", n, kBar, 1.0f)},
+                            {voice::snare, 0.18f, pattern("1 3", n, kBar, 1.0f)},
+                            {voice::hat, 0.06f, bars(pattern("0.5 1.5 2.5 3.5", n, kBar, 1.0f), 8, n)},
+                            {voice::pluck, 0.55f, tune}}),
+                60.0 / bpm * 0.5);
 }
 
 }  // namespace soundgen::songs

@@ -38,9 +38,16 @@ std::vector<Clip> clips() {
   out.push_back({"explode", effects::explode, false});
   out.push_back({"elec", effects::elec, false});
   out.push_back({"rolling", effects::rolling, true});
+  out.push_back({"pay", effects::pay, false});
+  out.push_back({"nocoin", effects::noCoin, false});
+  out.push_back({"buy", effects::buy, false});
+  out.push_back({"warp", effects::warp, false});
+  out.push_back({"score", effects::score, false});
   out.push_back({"bgm_title", songs::title, true});
   out.push_back({"bgm_play", songs::play, true});
+  out.push_back({"bgm_play2", songs::play2, true});
   out.push_back({"bgm_boss", songs::boss, true});
+  out.push_back({"bgm_bossclr", songs::bossClear, true});
   out.push_back({"bgm_clear", songs::clear, true});
   return out;
 }

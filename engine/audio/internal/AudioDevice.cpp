@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 
@@ -14,6 +15,11 @@ AudioDevice& AudioDevice::instance() {
   // still find it.
   static auto* device = new AudioDevice;
   return *device;
+}
+
+void AudioDevice::useNullBackend() {
+  // OpenAL Soft reads its backend list once, at the first device it opens.
+  setenv("ALSOFT_DRIVERS", "null", 1);
 }
 
 bool AudioDevice::open() {

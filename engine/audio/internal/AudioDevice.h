@@ -14,6 +14,8 @@ public:
 
   // Opens the output unless that already failed since the last close().
   bool open();
+  // Later opens use OpenAL Soft's null backend whatever the environment says.
+  void useNullBackend();
   bool isOpen() const { return context_ != nullptr; }
   // Changes each time a device is opened: AL names from before are stale.
   uint32_t generation() const { return generation_; }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "tests/engine/audio/AudioFixture.h"
 #include "tests/engine/audio/WavFile.h"
@@ -70,30 +72,66 @@ TEST_F(WavLoadTest, FloatSamplesAndMissingFilesAreRefused) {
   EXPECT_EQ(AudioClip::fromWavFile(dir_ / "absent.wav"), nullptr);
 }
 
-// The clips the game asks for by name, as the sound generator writes them.
+class MissingClipTest : public AudioFixture {};
+
+// A clip file that is gone or damaged must not stop the game: it is reported
+// once, with its path, and plays as silence.
+TEST_F(MissingClipTest, PlaysAsSilenceAndIsReportedOnceWithItsPath) {
+  const fs::path broken = eng::Resources::path("audio/glintrun-test-damaged.wav");
+  std::ofstream(broken, std::ios::binary) << "RIFF garbage";
+  for (const char* name : {"glintrun-test-absent", "glintrun-test-damaged"}) {
+    SCOPED_TRACE(name);
+    eng::log::LogCapture capture;
+    AudioClip* first = eng::Assets::get<AudioClip>(name);
+    AudioClip* again = eng::Assets::get<AudioClip>(name);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, again);
+    EXPECT_TRUE(std::all_of(first->data().begin(), first->data().end(), [](uint8_t b) { return b == 0; }));
+    const std::string path = eng::Resources::path(std::string("audio/") + name + ".wav").string();
+    EXPECT_EQ(std::count_if(capture.lines().begin(), capture.lines().end(),
+                            [&](const std::string& l) { return l.find(path) != std::string::npos; }),
+              1);
+    auto* s = source("speaker", first);
+    s->play();
+    EXPECT_TRUE(s->isPlaying());
+    frames(1);
+  }
+  fs::remove(broken);
+}
+
+// The clips the game asks for by name, as the sound generator writes them:
+// effects stay short, music loops run long enough not to wear on the ear.
 struct ShippedClip {
   const char* name;
-  float maxSeconds;
+  float minSeconds, maxSeconds;
   bool loops;
 };
 
+constexpr float kMusicMin = 30.0f, kMusicMax = 45.0f;
+
 const ShippedClip kShipped[] = {
-    {"bt1", 0.5f, false},      {"bt2", 0.5f, false},   {"bt3", 0.5f, false},       {"bt4", 0.5f, false},
-    {"bt5", 0.5f, false},      {"hit", 1.0f, false},   {"hitGround", 1.0f, false}, {"break", 1.5f, false},
-    {"coin", 1.0f, false},     {"gem", 1.5f, false},   {"shoot", 1.0f, false},     {"stretch", 1.5f, false},
-    {"clear", 3.0f, false},    {"fail", 3.0f, false},  {"boss_hit", 1.5f, false},  {"explode", 2.5f, false},
-    {"elec", 1.5f, false},     {"rolling", 4.0f, true}, {"bgm_title", 20.0f, true}, {"bgm_play", 20.0f, true},
-    {"bgm_boss", 20.0f, true}, {"bgm_clear", 20.0f, true}};
+    {"bt1", 0, 0.5f, false},       {"bt2", 0, 0.5f, false},        {"bt3", 0, 0.5f, false},
+    {"bt4", 0, 0.5f, false},       {"bt5", 0, 0.5f, false},        {"hit", 0, 1.0f, false},
+    {"hitGround", 0, 1.0f, false}, {"break", 0, 1.5f, false},      {"coin", 0, 1.0f, false},
+    {"gem", 0, 1.5f, false},       {"shoot", 0, 1.0f, false},      {"stretch", 0, 1.5f, false},
+    {"clear", 0, 3.0f, false},     {"fail", 0, 3.0f, false},       {"boss_hit", 0, 1.5f, false},
+    {"explode", 0, 2.5f, false},   {"elec", 0, 1.5f, false},       {"rolling", 0, 4.0f, true},
+    {"pay", 0, 2.0f, false},       {"nocoin", 0, 1.0f, false},     {"buy", 0, 2.0f, false},
+    {"warp", 0, 2.5f, false},      {"score", 0, 1.5f, false},
+    {"bgm_title", kMusicMin, kMusicMax, true},   {"bgm_play", kMusicMin, kMusicMax, true},
+    {"bgm_play2", kMusicMin, kMusicMax, true},   {"bgm_boss", kMusicMin, kMusicMax, true},
+    {"bgm_bossclr", kMusicMin, kMusicMax, true}, {"bgm_clear", kMusicMin, kMusicMax, true}};
 
 class ShippedClipTest : public AudioFixture, public testing::WithParamInterface<ShippedClip> {};
 
-TEST_P(ShippedClipTest, LoadsByNameAsShortAudibleMonoWithoutClipping) {
+TEST_P(ShippedClipTest, LoadsByNameAsAudibleMonoOfItsLengthWithoutClipping) {
   const ShippedClip& c = GetParam();
   AudioClip* clip = eng::Assets::get<AudioClip>(c.name);
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->channels(), 1);
   EXPECT_EQ(clip->bitsPerSample(), 16);
   EXPECT_EQ(clip->frequency(), kRate);
+  EXPECT_GE(clip->length(), c.minSeconds);
   EXPECT_LE(clip->length(), c.maxSeconds);
   std::vector<int> s(clip->frames());
   for (size_t i = 0; i < s.size(); ++i)
