@@ -10,7 +10,7 @@ packages=(
   libbullet-dev libpugixml-dev libsqlite3-dev sqlite3 libglm-dev nlohmann-json3-dev
   libspdlog-dev libstb-dev libcli11-dev
   fonts-dejavu-core fonts-wqy-microhei
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev faketime
   xvfb xauth
 )
 

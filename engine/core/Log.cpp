@@ -4,7 +4,8 @@
 #include <set>
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace eng::log {
@@ -31,7 +32,28 @@ std::set<std::string>& onceKeys() {
   return keys;
 }
 
+constexpr const char* kPattern = "[%H:%M:%S.%e] [%l] %v";
+constexpr size_t kEarlyMessages = 256;
+
+std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt>& earlySink() {
+  static std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink;
+  return sink;
+}
+
+void installLogger(std::vector<spdlog::sink_ptr> sinks) {
+  if (captureSink()) sinks.push_back(captureSink());
+  auto logger = std::make_shared<spdlog::logger>("glintrun", sinks.begin(), sinks.end());
+  logger->set_pattern(kPattern);
+  logger->flush_on(spdlog::level::warn);
+  spdlog::set_default_logger(logger);
+}
+
 }  // namespace
+
+void initEarly() {
+  earlySink() = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kEarlyMessages);
+  installLogger({std::make_shared<spdlog::sinks::stderr_color_sink_mt>(), earlySink()});
+}
 
 void init(const std::filesystem::path& file) {
   std::vector<spdlog::sink_ptr> sinks;
@@ -39,16 +61,18 @@ void init(const std::filesystem::path& file) {
   if (!file.empty()) {
     try {
       std::filesystem::create_directories(file.parent_path());
-      sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true));
+      auto fileSink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kLogFileBytes,
+                                                                              kLogGenerations, true);
+      fileSink->set_pattern(kPattern);
+      if (earlySink())
+        for (const auto& msg : earlySink()->last_raw()) fileSink->log(msg);
+      sinks.push_back(fileSink);
     } catch (const std::exception& e) {
       fmt::print(stderr, "cannot open log file {}: {}\n", file.string(), e.what());
     }
   }
-  if (captureSink()) sinks.push_back(captureSink());
-  auto logger = std::make_shared<spdlog::logger>("glintrun", sinks.begin(), sinks.end());
-  logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
-  logger->flush_on(spdlog::level::warn);
-  spdlog::set_default_logger(logger);
+  earlySink().reset();
+  installLogger(std::move(sinks));
 }
 
 void errorOnce(const std::string& key, const std::string& message) {

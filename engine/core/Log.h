@@ -9,8 +9,15 @@
 
 namespace eng::log {
 
+// Before the log file is known: messages go to stderr (never stdout, which
+// carries the script driver's results) and are kept for the file.
+void initEarly();
 // Sends everything to stderr and, when `file` is not empty, to that file too.
+// The previous runs' files are kept as log.1.txt, log.2.txt, ... (a few
+// generations of bounded size); what was logged since initEarly is written first.
 void init(const std::filesystem::path& file = {});
+inline constexpr std::size_t kLogFileBytes = 2 * 1024 * 1024;
+inline constexpr std::size_t kLogGenerations = 3;
 
 template <class... A> void debug(fmt::format_string<A...> f, A&&... a) { spdlog::debug(f, std::forward<A>(a)...); }
 template <class... A> void info(fmt::format_string<A...> f, A&&... a) { spdlog::info(f, std::forward<A>(a)...); }

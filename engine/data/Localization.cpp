@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 
@@ -78,13 +79,16 @@ std::string Localization::startupLanguage(std::string_view commandLineLang, cons
 
 std::optional<Localization::Table> Localization::load(const std::string& code) {
   const std::string file = "lang/" + code + ".json";
-  const auto text = Resources::readFile(Resources::path(file));
+  const std::string path = Resources::path(file).string();
+  const auto text = Resources::readFile(path);
   if (!text) return std::nullopt;
-  const Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    log::error("{} is not a JSON object of texts", file);
-    return std::nullopt;
+  Json j;
+  try {
+    j = Json::parse(*text);
+  } catch (const Json::parse_error& e) {
+    throw DataError(path, "", std::string("not valid JSON: ") + e.what());
   }
+  if (!j.is_object()) throw DataError(path, "", "a language file is one JSON object of texts (key: text)");
   Table t;
   t.code = code;
   for (const auto& [key, value] : j.items()) {

@@ -34,8 +34,9 @@ public:
   // of $LANG, else English.
   static std::string startupLanguage(std::string_view commandLineLang, const char* envLang);
 
-  // Loads assets/lang/<code>.json; a code without a readable table falls back
-  // to English. Subscribers hear about the change, if it is one.
+  // Loads assets/lang/<code>.json; a code without a table falls back to
+  // English, a table that is not a JSON object of texts throws DataError
+  // naming it. Subscribers hear about the change, if it is one.
   void setLanguage(std::string_view code);
   const std::string& language();
 

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ColliderPresses.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -70,6 +69,17 @@ int sdlButton(Uint8 b) {
   }
 }
 
+bool hasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (display && *display) || (wayland && *wayland);
+}
+
+bool sdlDriverChosen() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver && *driver;
+}
+
 double percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -96,26 +106,33 @@ fs::path AppHost::defaultDataDir() {
   return fs::current_path() / "glintrun-data";
 }
 
-bool AppHost::start() {
+void AppHost::openData() {
+  if (dataOpen_) return;
+  dataOpen_ = true;
   std::error_code ec;
   fs::create_directories(dataDir_, ec);
   log::init(dataDir_ / "log.txt");
   Random::global().reseed(options_.seed);
   playerPrefs().open(dataDir_);
-  if (options_.headless)
-    useSilentAudioOutput();
-  else
-    openAudioOutput();
+}
+
+bool AppHost::start() {
+  openData();
   Application::setOpenUrlRecorder(options_.headless);
 
   RenderContextDef def;
   def.size = options_.size;
   if (options_.headless) {
     def.backend = options_.needsOffscreenGl ? RenderBackend::Offscreen : RenderBackend::None;
+  } else if (hasDisplay()) {
+    def.backend = RenderBackend::Window;
+  } else if (sdlDriverChosen()) {
+    // SDL_VIDEODRIVER named by hand (offscreen, dummy): draw offscreen as asked.
+    def.backend = RenderBackend::Offscreen;
   } else {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    def.backend = (display && *display) || (wayland && *wayland) ? RenderBackend::Window : RenderBackend::Offscreen;
+    log::error("display: no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+               "run with --headless to play without a window");
+    return false;
   }
   std::string error;
   context_ = RenderContext::create(def, &error);
@@ -123,6 +140,8 @@ bool AppHost::start() {
     log::error("display: cannot start the {} backend: {}", backendName(def.backend), error);
     return false;
   }
+  if (SDL_Window* window = context_->window())
+    SDL_SetWindowMinimumSize(window, kMinimumWindowSize.x, kMinimumWindowSize.y);
   if (context_->hasGl()) {
     renderer_ = Renderer::create(*context_, &error);
     if (!renderer_) {
@@ -180,6 +199,10 @@ void AppHost::handleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) pause();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) resume();
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) minimised_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        minimised_ = false;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && context_) {
         context_->setSize({e.window.data1, e.window.data2});
         Screen::setSize(context_->drawableSize());
@@ -211,6 +234,8 @@ void AppHost::handleEvent(const SDL_Event& e) {
 }
 
 void AppHost::drawAndCapture() {
+  // A screenshot waits for the window to come back.
+  if (minimised_) return;
   if (!renderer_) {
     if (pendingShot_) {
       log::error("screenshot {}: this run has no display to draw with", pendingShot_->string());
@@ -242,6 +267,7 @@ int AppHost::run(const std::function<void()>& loadScene) {
   int64_t frames = 0;
   // Headless runs keep the fixed clock even when they draw offscreen.
   const bool windowed = context_ && context_->window() && !options_.headless;
+  FramePacer pacer;
   while (!quitting_) {
     Input::instance().beginFrame();
     if (windowed) {
@@ -274,12 +300,9 @@ int AppHost::run(const std::function<void()>& loadScene) {
     } else if (options_.frames >= 0 && frames >= options_.frames) {
       quit(0);
     }
-    if (windowed && Time::targetFrameRate() > 0) {
-      // Honour the target frame rate when vsync is slower or absent.
-      const auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate());
-      const auto spent = Clock::now() - last;
-      if (spent < budget) std::this_thread::sleep_for(budget - spent);
-    }
+    // Vsync holds a visible window to the display's rate; a hidden or
+    // minimised one, or a driver without vsync, is held by the clock.
+    if (windowed) pacer.waitForNextFrame(Time::targetFrameRate());
   }
   Scene::active().broadcastApplicationQuit();
   playerPrefs().close();

@@ -54,8 +54,14 @@ public:
   const std::filesystem::path& dataDir() const { return dataDir_; }
   const HostOptions& options() const { return options_; }
 
-  // Opens log, store and display. False (with a logged reason) on failure.
+  // Opens the data folder: the log (earlier runs' logs kept) and the store.
+  void openData();
+  // Starts the display (opening the data folder first if not yet done).
+  // False, with a logged reason, when there is none: a window was asked for
+  // and no display exists, or the backend would not start.
   bool start();
+  // The smallest window the interface still fits in.
+  static constexpr glm::ivec2 kMinimumWindowSize{320, 480};
   // `loadScene` builds the first scene; returns the process exit code.
   int run(const std::function<void()>& loadScene);
 
@@ -90,6 +96,9 @@ private:
   std::unique_ptr<FrameDriver> driver_;
   std::function<void(Renderer&)> drawer_;
   std::optional<std::filesystem::path> pendingShot_;
+  bool dataOpen_ = false;
+  // Nothing is drawn while the window is minimised.
+  bool minimised_ = false;
   bool quitting_ = false;
   int exitCode_ = 0;
   bool paused_ = false;

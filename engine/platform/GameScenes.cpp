@@ -3,6 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
+#include "engine/data/ContentChecks.h"
 #include "engine/data/SceneLoader.h"
 
 namespace eng {
@@ -30,12 +31,17 @@ GameScenes::GameScenes(std::string profile, std::string layoutOverride)
 
 GameScenes& GameScenes::instance() { return *current(); }
 
-void GameScenes::registerLayout() const {
-  if (!layoutOverride_.empty())
-    Resources::registerText("objPosi", layoutOverride_);
-  else
-    Resources::registerText("objPosi", Resources::path(profile_ == "arena" ? "layout/objPosi_arena.xml"
-                                                                           : "layout/objPosi.xml"));
+std::filesystem::path GameScenes::layoutFile() const {
+  if (!layoutOverride_.empty()) return layoutOverride_;
+  return Resources::path(profile_ == "arena" ? "layout/objPosi_arena.xml" : "layout/objPosi.xml");
+}
+
+void GameScenes::registerLayout() const { Resources::registerText("objPosi", layoutFile()); }
+
+void GameScenes::checkContent() const {
+  checkAssetFolder(Resources::root());
+  checkLayoutFile(layoutFile());
+  checkTemplateFiles(Resources::path("templates"));
 }
 
 void GameScenes::switchProfile() {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 #include <fmt/format.h>
 
+#include "engine/core/Calendar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -53,13 +53,6 @@ void deactivateTagged(std::string_view tag) {
   for (eng::GameObject* obj : eng::findAllWithTag(tag)) obj->setActive(false);
 }
 
-std::string localDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return fmt::format("{:04}-{:02}-{:02}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-}
-
 }  // namespace
 
 void Gcont::awake() {
@@ -79,7 +72,7 @@ void Gcont::awake() {
   weather = eng::find("weather");
   title = eng::find("title");
   recordMovie = false;
-  time = localDate();
+  time = eng::Calendar::format(eng::Calendar::today());
 }
 
 // A second controller is on its way out; it must not act before the frame ends.
@@ -92,13 +85,16 @@ void Gcont::start() {
 
   if (titleRateme) activate("Canvas/title/ratemeTitle");
 
+  // Messages name the layout's file, so an author knows which one to open.
+  const auto layoutPath = eng::Resources::textPath("objPosi");
+  const std::string layoutName = layoutPath ? layoutPath->string() : std::string("objPosi");
   if (auto text = eng::Resources::loadText("objPosi")) {
     textAsset = std::move(*text);
   } else {
-    eng::log::error("the stage layout 'objPosi' was not found; no stage can be built");
+    eng::log::error("the stage layout '{}' was not found; no stage can be built", layoutName);
     textAsset.clear();
   }
-  xmlDoc = eng::XmlDocument::parse(textAsset, "objPosi");
+  xmlDoc = eng::XmlDocument::parse(textAsset, layoutName);
   if (!xmlDoc->ok() && !textAsset.empty()) eng::log::error("stage layout: {}", xmlDoc->error().message());
 
   tsn = st.getString(prefs::kTemaStgN);

@@ -1,6 +1,5 @@
 #include "src/stage/StageBuilder.h"
 
-#include <ctime>
 #include <map>
 
 #include "engine/anim/Animator.h"
@@ -143,24 +142,10 @@ void tintSky(eng::Material& m, eng::Color c) {
 
 StageBuilder::StageBuilder(Gcont& gc, Clock clock) : gc_(gc), clock_(std::move(clock)) {
   if (!clock_)
-    clock_ = [this] { return parseDate(gc_.time).value_or(localToday()); };
+    clock_ = [this] { return parseDate(gc_.time).value_or(eng::Calendar::today()); };
 }
 
-std::optional<StageBuilder::Date> StageBuilder::parseDate(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const auto year = eng::parseInt(text.substr(0, 4));
-  const auto month = eng::parseInt(text.substr(5, 2));
-  const auto day = eng::parseInt(text.substr(8, 2));
-  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
-  return Date{*year, *month, *day};
-}
-
-StageBuilder::Date StageBuilder::localToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
-}
+std::optional<StageBuilder::Date> StageBuilder::parseDate(std::string_view text) { return eng::Calendar::parse(text); }
 
 bool StageBuilder::skipsBaseCamera(int stgN, int stgnTop) {
   if (stgN == 33 || stgN == 60 || stgN == 100 || stgN == 113) return true;

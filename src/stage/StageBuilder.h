@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Calendar.h"
 #include "src/stage/LayoutRules.h"
 
 namespace eng {
@@ -23,16 +24,12 @@ class eventCon;
 
 class StageBuilder {
 public:
-  struct Date {
-    int year = 0;
-    int month = 1;  // 1..12
-    int day = 1;
-  };
-  // The local date the seasonal snow reads; tests set a day of their own.
+  using Date = eng::CalendarDay;
+  // The date the seasonal snow reads; tests set a day of their own.
   using Clock = std::function<Date()>;
 
   // Without a clock the date is the controller's `time` ("YYYY-MM-DD"), and
-  // the local date when that is unreadable.
+  // the game's calendar day when that is unreadable.
   explicit StageBuilder(Gcont& gc, Clock clock = {});
 
   // The whole build for stage counter `stgN` (the controller's rxml).
@@ -40,7 +37,6 @@ public:
 
   // "YYYY-MM-DD" -> date; nullopt for anything else.
   static std::optional<Date> parseDate(std::string_view text);
-  static Date localToday();
   // The base "MainCamera" element is left out on these counters.
   static bool skipsBaseCamera(int stgN, int stgnTop);
 

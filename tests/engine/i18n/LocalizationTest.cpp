@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 
@@ -35,8 +36,8 @@ TEST(StartupLanguageTest, CommandLineThenLangThenEnglish) {
     EXPECT_EQ(Localization::startupLanguage(c.cli, c.env), c.expected) << c.cli << " / " << (c.env ? c.env : "null");
 }
 
-TEST_F(LocalizationTest, LanguagesWithoutAReadableTableFallBackToEnglish) {
-  for (const char* code : {"xx", "zz", "../lang/ko", ""}) {
+TEST_F(LocalizationTest, LanguagesWithoutATableFallBackToEnglish) {
+  for (const char* code : {"xx", "../lang/ko", ""}) {
     loc().setLanguage("ko");
     loc().setLanguage(code);
     EXPECT_EQ(loc().language(), "en") << code;
@@ -45,6 +46,19 @@ TEST_F(LocalizationTest, LanguagesWithoutAReadableTableFallBackToEnglish) {
   loc().setLanguage("KO");
   EXPECT_EQ(loc().language(), "ko");
   EXPECT_EQ(loc().getValue("^level"), "레벨 ");
+}
+
+TEST_F(LocalizationTest, ABrokenTableIsNamedAndKeepsTheCurrentLanguage) {
+  loc().setLanguage("ko");
+  try {
+    loc().setLanguage("zz");
+    ADD_FAILURE() << "a broken language file must not pass for a missing one";
+  } catch (const eng::DataError& e) {
+    EXPECT_EQ(e.file(), GLINTRUN_TEST_DATA "/engine/i18n/data/lang/zz.json");
+    EXPECT_NE(e.problem().find("not valid JSON"), std::string::npos) << e.what();
+    EXPECT_NE(e.problem().find("line 1"), std::string::npos) << "the place in the file: " << e.what();
+  }
+  EXPECT_EQ(loc().language(), "ko");
 }
 
 TEST_F(LocalizationTest, MissingKeyShowsTheKeyAndIsLoggedOncePerKey) {

@@ -5,6 +5,7 @@
 #include "BuilderFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/physics/MeshCollider.h"
@@ -272,6 +273,28 @@ TEST_P(Snow, SeasonDecidesTheSnow) {
 INSTANTIATE_TEST_SUITE_P(Cases, Snow,
                          ::testing::Values(SnowCase{{2026, 12, 24}, false, true}, SnowCase{{2026, 12, 25}, false, true},
                                            SnowCase{{2026, 6, 15}, false, false}));
+
+// Christmas always snows and summer never; a winter day leaves it to a 1-in-3 draw.
+TEST_F(BuilderTest, OverManySeedsOnlyAWinterDayLeavesTheSnowToChance) {
+  struct Case {
+    game::StageBuilder::Date day;
+    int fewest, most;
+  };
+  constexpr int kSeeds = 30;
+  for (const Case c : {Case{{2026, 12, 24}, kSeeds, kSeeds}, Case{{2027, 1, 10}, 4, 18}, Case{{2027, 2, 28}, 4, 18},
+                       Case{{2027, 6, 15}, 0, 0}}) {
+    today = c.day;
+    int snowed = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      eng::Random::global().reseed(static_cast<uint64_t>(seed));
+      build("2-0");
+      endFrame();
+      snowed += at("weather")->child("ETF_Snowfall")->getComponent<eng::ParticleSystem>()->isPlaying() ? 1 : 0;
+    }
+    EXPECT_GE(snowed, c.fewest) << eng::Calendar::format(c.day);
+    EXPECT_LE(snowed, c.most) << eng::Calendar::format(c.day);
+  }
+}
 
 TEST_F(BuilderTest, ChallengeZoneShowsInfinityAndTheNightSkyThenDayReturns) {
   build("999-0", 42);
