@@ -1,0 +1,122 @@
+// Plays the game in window mode (SDL's offscreen video, no display needed)
+// with OpenAL Soft's wave backend writing the mix to a file, then checks that
+// the file holds the title music and, after the music is muted, a click.
+//   WaveOutputCheck GLINTRUN SCRIPT WORK_DIR
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/engine/audio/WavFile.h"
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kRate = 22050;
+constexpr size_t kWindow = kRate / 20;  // 50 ms
+constexpr float kLoud = 0.01f;          // RMS of music playing at 0 dB
+constexpr float kQuiet = 0.002f;
+constexpr float kClickPeak = 0.05f;
+constexpr size_t kMinMusicWindows = 30;  // 1.5 s
+constexpr size_t kMinGapWindows = 6;     // 0.3 s of silence before the click
+constexpr size_t kMaxClickWindows = 12;
+
+int run(const std::string& exe, const std::vector<std::string>& args, const std::map<std::string, std::string>& extra) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string kv = *e;
+    if (!extra.count(kv.substr(0, kv.find('=')))) env.push_back(kv);
+  }
+  for (const auto& [k, v] : extra) env.push_back(k + "=" + v);
+  std::vector<char*> envp, argv;
+  for (auto& kv : env) envp.push_back(kv.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> all = {exe};
+  all.insert(all.end(), args.begin(), args.end());
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Level {
+  float rms, peak;
+};
+
+std::vector<Level> levels(const std::vector<float>& s) {
+  std::vector<Level> out;
+  for (size_t at = 0; at + kWindow <= s.size(); at += kWindow) {
+    double sum = 0;
+    float peak = 0;
+    for (size_t i = at; i < at + kWindow; ++i) {
+      sum += static_cast<double>(s[i]) * s[i];
+      peak = std::max(peak, std::fabs(s[i]));
+    }
+    out.push_back({static_cast<float>(std::sqrt(sum / kWindow)), peak});
+  }
+  return out;
+}
+
+int fail(const char* what) {
+  std::fprintf(stderr, "wave output check: %s\n", what);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return fail("usage: WaveOutputCheck GLINTRUN SCRIPT WORK_DIR");
+  const fs::path dir = argv[3];
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path wav = dir / "out.wav", conf = dir / "alsoft.conf";
+  std::ofstream(conf) << "[general]\nchannels = mono\nsample-type = float32\nfrequency = " << kRate
+                      << "\n[wave]\nfile = " << wav.string() << "\n";
+  const int code = run(argv[1], {"--data", (dir / "data").string(), "--script", argv[2]},
+                       {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf.string()}, {"SDL_VIDEODRIVER", "offscreen"}});
+  if (code != 0) {
+    std::fprintf(stderr, "wave output check: the game exited with %d\n", code);
+    return 1;
+  }
+  const auto out = audiotest::readWav(wav);
+  if (!out) return fail("no readable wave file was written");
+  if (out->channels != 1 || out->rate != kRate) return fail("the wave file is not the configured mono output");
+  const std::vector<Level> w = levels(out->samples);
+
+  // The longest loud stretch is the title music.
+  size_t bestStart = 0, bestLength = 0;
+  for (size_t i = 0; i < w.size();) {
+    size_t j = i;
+    while (j < w.size() && w[j].rms > kLoud) ++j;
+    if (j - i > bestLength) bestStart = i, bestLength = j - i;
+    i = j + 1;
+  }
+  std::printf("music: %.2f s from %.2f s\n", bestLength * 0.05, bestStart * 0.05);
+  if (bestLength < kMinMusicWindows) return fail("no stretch of music");
+
+  // Then silence while the music group is muted, and a short click alone.
+  size_t i = bestStart + bestLength, gap = 0;
+  while (i < w.size() && w[i].peak < kClickPeak) {
+    gap = w[i].rms < kQuiet ? gap + 1 : 0;
+    ++i;
+  }
+  if (i >= w.size()) return fail("no click after the music was muted");
+  if (gap < kMinGapWindows) return fail("the muted music was still heard before the click");
+  size_t click = 0;
+  while (i < w.size() && w[i].rms >= kQuiet) ++click, ++i;
+  std::printf("click: %.2f s at %.2f s after %.2f s of silence\n", click * 0.05, (i - click) * 0.05, gap * 0.05);
+  if (click > kMaxClickWindows) return fail("the click does not end: the music came back");
+  return 0;
+}
