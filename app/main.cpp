@@ -33,8 +33,9 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-std::optional<unsigned> digitsValue(std::string_view text) {
-  unsigned v = 0;
+// The whole text as a number of type T, nothing left over, in T's range.
+template <class T> std::optional<T> wholeNumber(std::string_view text) {
+  T v{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return v;
@@ -43,8 +44,8 @@ std::optional<unsigned> digitsValue(std::string_view text) {
 glm::ivec2 parseSize(const std::string& text) {
   constexpr unsigned kMin = 16, kMax = 8192;
   const size_t x = text.find('x');
-  const auto w = x == std::string::npos ? std::nullopt : digitsValue(std::string_view(text).substr(0, x));
-  const auto h = x == std::string::npos ? std::nullopt : digitsValue(std::string_view(text).substr(x + 1));
+  const auto w = x == std::string::npos ? std::nullopt : wholeNumber<unsigned>(std::string_view(text).substr(0, x));
+  const auto h = x == std::string::npos ? std::nullopt : wholeNumber<unsigned>(std::string_view(text).substr(x + 1));
   if (!w || !h || *w < kMin || *h < kMin || *w > kMax || *h > kMax)
     throw UsageError(fmt::format("--size: '{}' is not WIDTHxHEIGHT with each from {} to {} (like 540x960)", text,
                                  kMin, kMax));
@@ -52,11 +53,16 @@ glm::ivec2 parseSize(const std::string& text) {
 }
 
 uint64_t parseSeed(const std::string& text) {
-  uint64_t v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-    throw UsageError(fmt::format("--seed: '{}' is not a whole number from 0 to {}", text, UINT64_MAX));
-  return v;
+  const auto v = wholeNumber<uint64_t>(text);
+  if (!v) throw UsageError(fmt::format("--seed: '{}' is not a whole number from 0 to {}", text, UINT64_MAX));
+  return *v;
+}
+
+int parseFrames(const std::string& text) {
+  if (text.empty()) return -1;
+  const auto v = wholeNumber<int>(text);
+  if (!v || *v < 0) throw UsageError(fmt::format("--frames: '{}' is not a whole number of frames (0 or more)", text));
+  return *v;
 }
 
 eng::CalendarDay parseDate(const std::string& text) {
@@ -73,15 +79,22 @@ void requireFolderOrNothing(const std::string& option, const std::string& path) 
 
 void requireFileOrStdin(const std::string& option, const std::string& path) {
   std::error_code ec;
-  if (path != "-" && std::filesystem::is_directory(path, ec))
+  if (path == "-") return;
+  if (std::filesystem::is_directory(path, ec))
     throw UsageError(fmt::format("{}: '{}' is a folder, not a file", option, path));
+  if (!std::filesystem::exists(path, ec)) throw UsageError(fmt::format("{}: '{}' does not exist", option, path));
 }
+
+// A script that does not read as a script: its own "script:LINE: message".
+class ScriptError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 
 struct CommandLine {
   std::string profile = "run";
   bool headless = false;
-  std::string dataDir, layout, lang, size = "540x960", script, screenshot, date, seed = "1";
-  int frames = -1;
+  std::string dataDir, layout, lang, size = "540x960", script, screenshot, date, seed = "1", frames;
   bool stats = false;
 };
 
@@ -96,7 +109,7 @@ void addOptions(CLI::App& cli, CommandLine& c) {
   cli.add_option("--lang", c.lang, "language code (en, ko, ja)");
   cli.add_option("--size", c.size, "window or screenshot size WxH");
   cli.add_option("--script", c.script, "driver script to play (- for stdin)");
-  cli.add_option("--frames", c.frames, "without a script: quit after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", c.frames, "without a script: quit after N frames");
   cli.add_option("--screenshot", c.screenshot, "without a script: PNG of the last frame");
   cli.add_flag("--stats", c.stats, "print frame timings as JSON at exit");
   cli.set_version_flag("--version", "glintrun " + eng::Application::version());
@@ -111,8 +124,8 @@ eng::HostOptions hostOptions(const CommandLine& c) {
   opt.stats = c.stats;
   opt.size = parseSize(c.size);
   if (!c.screenshot.empty()) opt.screenshot = c.screenshot;
-  opt.frames = c.frames;
-  if (c.headless && c.frames < 0 && c.script.empty()) opt.frames = 300;  // a 5 s demo
+  opt.frames = parseFrames(c.frames);
+  if (c.headless && opt.frames < 0 && c.script.empty()) opt.frames = 300;  // a 5 s demo
   opt.needsOffscreenGl = opt.screenshot.has_value();
   return opt;
 }
@@ -133,7 +146,7 @@ std::unique_ptr<eng::ScriptDriver> loadScript(const std::string& script) {
   requireFileOrStdin("--script", script);
   std::string error;
   auto driver = eng::ScriptDriver::load(script, error);
-  if (!driver) throw UsageError(error);
+  if (!driver) throw ScriptError(error);
   return driver;
 }
 
@@ -159,6 +172,9 @@ int main(int argc, char** argv) {
     return kCommandLineError;
   } catch (const UsageError& e) {
     std::cerr << "glintrun: " << e.what() << "\n";
+    return kCommandLineError;
+  } catch (const ScriptError& e) {
+    std::cerr << e.what() << "\n";
     return kCommandLineError;
   }
   if (driver) opt.needsOffscreenGl = opt.needsOffscreenGl || driver->takesScreenshots();
