@@ -8,6 +8,7 @@
 namespace game {
 namespace {
 constexpr float kFadeStep = 0.1f;
+constexpr float kSilentVolume = 1e-4f;
 constexpr double kRequestDelay = 1.0;
 constexpr double kQuickFade = 0.1;
 constexpr double kSlowFade = 0.2;
@@ -49,7 +50,9 @@ void bgm::start(eng::AudioClip* clip) {
 double bgm::fadeTick(double stepSeconds) {
   eng::AudioSource* s = source();
   if (s && s->volume > 0) {
-    s->volume = std::max(s->volume - kFadeStep, 0.0f);
+    // Tenths taken off 0.5 leave float dust; it counts as silence.
+    const float lowered = s->volume - kFadeStep;
+    s->volume = lowered > kSilentVolume ? lowered : 0.0f;
     return stepSeconds;
   }
   if (s) s->stop();
