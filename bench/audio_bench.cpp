@@ -1,6 +1,8 @@
 // Playing voices on OpenAL's null output, which mixes in real time like a
 // sound card: the process's CPU time per second of audio is the share of one
-// core that mixing them costs (target: at most 5 % for 32 voices).
+// core that mixing them costs (target: at most 5 % for 32 voices). The second
+// argument adds the game's music player on a shipped track, asked every
+// second for the other track, so a fade-out is nearly always running.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,10 +15,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/internal/AudioDevice.h"
+#include "engine/core/Assets.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "src/audio/bgm.h"
 
 namespace {
 
@@ -56,6 +60,16 @@ void BM_VoicesOnNullOutput(benchmark::State& state) {
     s->pitch = 0.7f + 1.6f * static_cast<float>(i) / static_cast<float>(voices);
     s->play();
   }
+  game::bgm* music = nullptr;
+  if (state.range(1) != 0) {
+    eng::GameObject* gcont = scene.createObject("Gcont");
+    auto* source = gcont->addComponent<eng::AudioSource>();
+    source->playOnAwake = false;
+    source->outputGroup = "Music";
+    music = gcont->addComponent<game::bgm>();
+    music->title = eng::Assets::get<eng::AudioClip>("bgm_title");
+    music->boss = {eng::Assets::get<eng::AudioClip>("bgm_boss")};
+  }
   // Opened even without voices, so the idle mixer is the baseline; then
   // warmed up past the device's start.
   eng::audio::AudioDevice::instance().open();
@@ -65,17 +79,29 @@ void BM_VoicesOnNullOutput(benchmark::State& state) {
   const double cpu0 = cpuSeconds();
   const auto wall0 = std::chrono::steady_clock::now();
   auto next = wall0;
+  int frame = 0, musicFrames = 0;
   for (auto _ : state) {
+    if (music && frame % 60 == 0) music->play(frame % 120 == 0 ? "title" : "boss");
+    ++frame;
     eng::FrameLoop::instance().runFrame(1.0f / 60.0f);
+    if (music && music->ados->isPlaying()) ++musicFrames;
     next += kFrame;
     std::this_thread::sleep_until(next);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
   state.counters["core_share"] = (cpuSeconds() - cpu0) / wall;
+  // How much of the run had music playing (the rest is the request's wait).
+  state.counters["music_share"] = static_cast<double>(musicFrames) / frame;
   eng::shutdownAudio();
   eng::Scene::setActive(nullptr);
 }
-BENCHMARK(BM_VoicesOnNullOutput)->Arg(0)->Arg(32)->Iterations(180)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VoicesOnNullOutput)
+    ->Args({0, 0})
+    ->Args({32, 0})
+    ->Args({32, 1})
+    ->Iterations(360)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
