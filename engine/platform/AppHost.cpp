@@ -93,6 +93,8 @@ AppHost::AppHost(HostOptions options) : options_(std::move(options)) {
 }
 
 AppHost::~AppHost() {
+  // The frame loop outlives a host; its hooks must not call into a dead one.
+  for (int id : hooks_) FrameLoop::instance().removeHook(id);
   ColliderPresses::uninstall();
   UiSystem::uninstall();
   physics_.reset();
@@ -157,12 +159,10 @@ bool AppHost::start() {
   frame_ = std::make_unique<RenderFrame>();
   UiSystem::install();
   ColliderPresses::install();
-  FrameLoop::instance().addHook(
-      FramePhase::Input, [] { PointerRouting::dispatch(); }, 100);
-  FrameLoop::instance().addHook(
-      FramePhase::Render, [this] { drawAndCapture(); }, 100);
-  FrameLoop::instance().addHook(
-      FramePhase::FrameEnd, [] { playerPrefs().flushIfDirty(); }, 100);
+  FrameLoop& loop = FrameLoop::instance();
+  hooks_.push_back(loop.addHook(FramePhase::Input, [] { PointerRouting::dispatch(); }, 100));
+  hooks_.push_back(loop.addHook(FramePhase::Render, [this] { drawAndCapture(); }, 100));
+  hooks_.push_back(loop.addHook(FramePhase::FrameEnd, [] { playerPrefs().flushIfDirty(); }, 100));
   return true;
 }
 

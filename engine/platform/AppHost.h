@@ -103,6 +103,7 @@ private:
   int exitCode_ = 0;
   bool paused_ = false;
   std::vector<double> updateMs_, physicsMs_, renderMs_;
+  std::vector<int> hooks_;
 };
 
 }  // namespace eng

@@ -30,10 +30,12 @@ protected:
   // The tests run in parallel processes: one data folder each.
   testutil::TempFolder dir;
   std::unique_ptr<eng::AppHost> host;
-  void startHost() {
+  void startHost(int frames = -1) {
     eng::HostOptions o;
     o.headless = true;
     o.dataDir = dir.path();
+    o.frames = frames;
+    o.needsOffscreenGl = frames >= 0;
     host = std::make_unique<eng::AppHost>(o);
     ASSERT_TRUE(host->start());
   }
@@ -57,6 +59,23 @@ TEST_F(HostEvents, FocusLossPausesAndSavesAndFocusGainResumes) {
   host->handleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
   EXPECT_FALSE(eng::Application::isPaused());
   EXPECT_EQ(probe->seen, (std::vector<bool>{true, false})) << "one pause, one resume";
+}
+
+TEST_F(HostEvents, NothingIsDrawnWhileTheWindowIsMinimised) {
+  struct Case {
+    std::vector<Uint8> events;
+    int draws;
+  };
+  for (const Case& c : {Case{{}, 4}, Case{{SDL_WINDOWEVENT_MINIMIZED}, 0}, Case{{SDL_WINDOWEVENT_HIDDEN}, 0},
+                        Case{{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, 4}}) {
+    startHost(4);
+    int draws = 0;
+    host->setSceneDrawer([&](eng::Renderer&) { ++draws; });
+    for (Uint8 e : c.events) host->handleEvent(windowEvent(e));
+    host->run([] {});
+    EXPECT_EQ(draws, c.draws) << c.events.size() << " window events";
+    TearDown();
+  }
 }
 
 TEST_F(HostEvents, PointerAndKeysReachInputWithTheOriginAtTheBottomLeft) {
