@@ -24,6 +24,13 @@
 #include "src/marble/BallTg.h"
 #include "src/marble/ScorePopup.h"
 #include "src/marble/balls.h"
+#include "src/objects/TimeStopper.h"
+#include "src/objects/tChanger.h"
+#include "src/objects/tStoperOnenable.h"
+#include "src/progress/Destroyer_tutor.h"
+#include "src/progress/lockTutorBt.h"
+#include "src/progress/tutor.h"
+#include "src/progress/tutorNextButton.h"
 #include "src/ui/I18NText.h"
 #include "src/ui/buttonUrl.h"
 #include "src/ui/close.h"
@@ -60,6 +67,13 @@ void registerGameTypes() {
   eng::TypeRegistry::get<fieldUiButton>();
   eng::TypeRegistry::get<kel_fader>();
   eng::TypeRegistry::get<buttonUrl>();
+  eng::TypeRegistry::get<TimeStopper>();
+  eng::TypeRegistry::get<tStoperOnenable>();
+  eng::TypeRegistry::get<tChanger>();
+  eng::TypeRegistry::get<tutor>();
+  eng::TypeRegistry::get<tutorNextButton>();
+  eng::TypeRegistry::get<lockTutorBt>();
+  eng::TypeRegistry::get<Destroyer_tutor>();
   eng::TypeRegistry::get<bgm>();
   eng::TypeRegistry::get<bgcChan>();
   eng::TypeRegistry::get<audioCl>();

@@ -45,6 +45,8 @@ eng::Camera* mainCamera() {
   return cam ? cam->getComponent<eng::Camera>() : nullptr;
 }
 
+constexpr const char* kPauseOverlay = "timeStopper";
+
 void activate(std::string_view path, bool on = true) {
   if (eng::GameObject* obj = eng::find(path)) obj->setActive(on);
 }
@@ -143,7 +145,9 @@ void Gcont::start() {
 }
 
 void Gcont::update() {
-  if (isInstance() && eng::Input::getKeyDown(eng::Key::Escape)) backArw();
+  // While the pause overlay is up the back key only closes it (the overlay
+  // reads the key after the controller, which updates first).
+  if (isInstance() && eng::Input::getKeyDown(eng::Key::Escape) && !eng::find(kPauseOverlay)) backArw();
 }
 
 void Gcont::onDestroy() {
@@ -182,7 +186,7 @@ void Gcont::onApplicationPause(bool paused) {
     return;
   }
   if (!bPause) return;
-  if (!eng::find("title") && !eng::find("retry")) activate("CanvasTop/timeStopper");
+  if (!eng::find("title") && !eng::find("retry")) activate(std::string("CanvasTop/") + kPauseOverlay);
   eng::Time::setTargetFrameRate(frameRate);
   bPause = false;
 }
