@@ -1,9 +1,12 @@
 #include "tools/layoutgen/ArenaPlan.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "tools/layoutgen/ArenaFrame.h"
 #include "tools/layoutgen/Placement.h"
 #include "tools/layoutgen/Theme.h"
 
@@ -11,87 +14,115 @@ namespace layoutgen {
 namespace {
 
 constexpr int kStagesPerZone = 12;
-constexpr float kPi = 3.14159265f;
 
 int zoneMode(int zone) {
   static const int kModes[] = {0, 1, 2, 3, 4, 5, 10, 12, 333, 11};
   return zone >= 1 && zone <= 9 ? kModes[zone] : 1;
 }
 
-// Targets in a loose arc in front of the launcher; later stages spread them wider.
-void targets(std::vector<Element>& out, const std::string& name, int count, int number, eng::Random& rng, float lift) {
-  const float spread = 40.0f + 6.0f * static_cast<float>(number);
+// The zone whose camera frames a stage mode's base marble (the challenge zone borrows zone 1's).
+int baseZoneOf(int mode) {
+  for (int zone = 1; zone <= 9; ++zone)
+    if (zoneMode(zone) == mode) return zone;
+  return 1;
+}
+
+// Zone 1 and the challenge zone share mode 1's base marble, so both cameras must see it.
+ArenaFrame frameOf(int zone) {
+  static const ArenaFrame kFirst = arenaFrame("1", "999");
+  if (zone == 1) return kFirst;
+  if (zone == 999) return arenaFrameAround("999", kFirst.marble);
+  return arenaFrame(std::to_string(zone));
+}
+
+// Targets spread over the field ahead of the marble; later stages spread them wider.
+void targets(std::vector<Element>& out, const ArenaFrame& f, const std::string& name, int count, int number,
+             eng::Random& rng, float lift) {
+  const float reach = f.halfWidth - 1.2f;
+  const float spread = std::min(1.0f, 0.5f + static_cast<float>(number) / 12.0f);
   for (int i = 0; i < count; ++i) {
     const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) - 0.5f : 0.0f;
-    const float a = t * spread * kPi / 180.0f;
-    const float r = 6.0f + rng.range(0.0f, 3.0f) + 0.3f * static_cast<float>(number);
-    out.push_back(at(name, {r * std::sin(a), lift, r * std::cos(a)}, {0.0f, rng.range(0.0f, 90.0f), 0.0f}));
+    const float along = 4.0f + rng.range(0.0f, f.length - 5.5f);
+    out.push_back(at(name, f.at(along, 2.0f * t * reach * spread, lift), f.euler(rng.range(0.0f, 90.0f))));
   }
 }
 
-// Walls around the arena, merged into one mesh per material once the last one is built.
-void walls(std::vector<Element>& out) {
-  Element group = at("set_M_walls", {0.0f, 0.0f, 0.0f});
+// Walls around the field, merged into one mesh per material once the last one is built.
+void walls(std::vector<Element>& out, const ArenaFrame& f) {
+  Element group = at("set_M_walls", f.marble);
   group.extra = {{"childNum", "4"}};
   out.push_back(group);
-  out.push_back(child(scaled(at("boxfence", {0.0f, 0.5f, 16.0f}), {30.0f, 1.0f, 1.0f}), "set_M_walls"));
-  out.push_back(child(scaled(at("boxfence", {0.0f, 0.5f, -10.0f}), {30.0f, 1.0f, 1.0f}), "set_M_walls"));
-  out.push_back(child(scaled(at("boxfence", {-15.0f, 0.5f, 3.0f}, {0.0f, 90.0f, 0.0f}), {26.0f, 1.0f, 1.0f}), "set_M_walls"));
-  out.push_back(child(scaled(at("boxfence", {15.0f, 0.5f, 3.0f}, {0.0f, 90.0f, 0.0f}), {26.0f, 1.0f, 1.0f}), "set_M_walls"));
+  const float front = -2.5f;
+  const float back = f.length + 0.5f;
+  const float middle = (front + back) * 0.5f;
+  const float across = 2.0f * f.halfWidth + 1.0f;
+  const float along = back - front + 1.0f;
+  out.push_back(child(scaled(at("boxfence", f.at(back, 0.0f, 0.5f), f.euler()), {across, 1.0f, 1.0f}), "set_M_walls"));
+  out.push_back(child(scaled(at("boxfence", f.at(front, 0.0f, 0.5f), f.euler()), {across, 1.0f, 1.0f}), "set_M_walls"));
+  out.push_back(
+      child(scaled(at("boxfence", f.at(middle, -f.halfWidth, 0.5f), f.euler(90.0f)), {along, 1.0f, 1.0f}), "set_M_walls"));
+  out.push_back(
+      child(scaled(at("boxfence", f.at(middle, f.halfWidth, 0.5f), f.euler(90.0f)), {along, 1.0f, 1.0f}), "set_M_walls"));
 }
 
 std::vector<Element> arena(int zone, int number, eng::Random& rng) {
   const int mode = zoneMode(zone);
+  const ArenaFrame f = frameOf(zone);
   const int count = 3 + number / 3;
   // Few marbles, so running out and the failure timer are part of play.
   const int marbles = count + 2 - number / 6;
+  const float bossAt = std::min(f.length - 2.0f, 12.0f);
   std::vector<Element> out;
-  out.push_back(scaled(at(floorOf(zone), {0.0f, 0.0f, 3.0f}), {3.0f, 1.0f, 2.6f}));
-  walls(out);
+  // The zone's table places the camera; the element only says how it sees.
+  out.push_back(perspectiveCamera(f.marble, f.euler(), kArenaFov));
+  const float fieldMiddle = (f.length - 2.5f) * 0.5f;
+  out.push_back(scaled(at(floorOf(zone), f.at(fieldMiddle, 0.0f, 0.0f), f.euler()),
+                       {(2.0f * f.halfWidth + 6.0f) / 10.0f, 1.0f, (f.length + 10.0f) / 10.0f}));
+  walls(out, f);
   int clear = count;
   switch (mode) {
-    case 2: targets(out, "dtw", count, number, rng, 0.5f); break;
+    case 2: targets(out, f, "dtw", count, number, rng, 0.6f); break;
     case 3:
-      out.push_back(at("holeCheck", {0.0f, 0.05f, 10.0f}));
-      targets(out, "ms", count, number, rng, 0.5f);
+      out.push_back(at("holeCheck", f.at(f.length * 0.6f, 0.0f, 0.05f)));
+      targets(out, f, "ms", count, number, rng, 0.5f);
       break;
     case 4:
-      targets(out, "pin", count, number, rng, 0.6f);
-      targets(out, "spike", 2 + number / 4, number, rng, 0.3f);
+      targets(out, f, "pin", count, number, rng, 0.6f);
+      targets(out, f, "spike", 2 + number / 4, number, rng, 0.3f);
       break;
     case 5:
-      out.push_back(at("marble", {0.0f, 0.5f, -6.0f}));
-      out.push_back(at("ballTg", {0.0f, 0.0f, -6.0f}));
-      out.push_back(at("boss_basic", {0.0f, 0.0f, 9.0f}, {0.0f, 180.0f, 0.0f}));
+      out.push_back(at("marble", f.at(0.0f, 0.0f, 0.5f)));
+      out.push_back(at("ballTg", f.at(0.0f, 0.0f, 0.0f)));
+      out.push_back(at("boss_basic", f.at(bossAt, 0.0f, 0.0f), f.euler(180.0f)));
       clear = 1;
       break;
     case 10:
-      out.push_back(at(number % 2 ? "robot" : "boss_basic", {0.0f, 0.0f, 9.0f}, {0.0f, 180.0f, 0.0f}));
-      targets(out, "glassBl", 2, number, rng, 0.5f);
+      out.push_back(at(number % 2 ? "robot" : "boss_basic", f.at(bossAt, 0.0f, 0.0f), f.euler(180.0f)));
+      targets(out, f, "glassBl", 2, number, rng, 0.75f);
       clear = 1;
       break;
     case 12:
-      targets(out, "pin", count, number, rng, 0.6f);
-      out.push_back(at("bumper", {-4.0f, 0.0f, 5.0f}));
-      out.push_back(at("bumper", {4.0f, 0.0f, 5.0f}));
+      targets(out, f, "pin", count, number, rng, 0.6f);
+      out.push_back(at("bumper", f.at(f.length * 0.45f, -0.45f * f.halfWidth, 0.0f)));
+      out.push_back(at("bumper", f.at(f.length * 0.45f, 0.45f * f.halfWidth, 0.0f)));
       break;
     case 333:
-      out.push_back(at("mbContainer", {0.0f, 0.0f, -7.0f}));
-      out.push_back(at("scalefix", {0.0f, 0.5f, -7.0f}));
-      out.push_back(at("rbrickMbPosi", {0.0f, 0.5f, -8.0f}));
-      targets(out, "pin", count, number, rng, 0.6f);
+      out.push_back(at("mbContainer", f.at(-1.0f, 0.0f, 0.0f)));
+      out.push_back(at("scalefix", f.at(-1.0f, 0.0f, 0.5f)));
+      out.push_back(at("rbrickMbPosi", f.at(-2.0f, 0.0f, 0.5f)));
+      targets(out, f, "pin", count, number, rng, 0.6f);
       break;
     case 11: {
       static const char* const kBosses[] = {"buildUp_Forest_boss", "buildUp_Magma_Boss", "buildUp_Ice_Boss",
                                             "buildUp_ancient_boss", "omega_fortress"};
-      out.push_back(at("marble", {0.0f, 0.5f, -6.0f}));
-      out.push_back(at("ballTg", {0.0f, 0.0f, -6.0f}));
-      out.push_back(at("vcam_arena", {0.0f, 9.0f, -14.0f}, {32.0f, 0.0f, 0.0f}));
-      out.push_back(at(kBosses[number % 5], {0.0f, 0.0f, 9.0f}, {0.0f, 180.0f, 0.0f}));
+      out.push_back(at("marble", f.at(0.0f, 0.0f, 0.5f)));
+      out.push_back(at("ballTg", f.at(0.0f, 0.0f, 0.0f)));
+      out.push_back(at("vcam_arena", f.at(-8.0f, 0.0f, 9.0f), {32.0f, f.yaw, 0.0f}));
+      out.push_back(at(kBosses[number % 5], f.at(bossAt, 0.0f, 0.0f), f.euler(180.0f)));
       clear = 1;
       break;
     }
-    default: targets(out, "pin", count, number, rng, 0.6f); break;
+    default: targets(out, f, "pin", count, number, rng, 0.6f); break;
   }
   if (zone == 999) out.push_back(at("eventScene", {0.0f, 0.0f, -1000.0f}));
   out.insert(out.begin(), controller(mode == 11 || mode == 5 ? 999 : marbles, mode, clear));
@@ -138,9 +169,9 @@ void planArenaProfile(LayoutWriter& out, uint64_t seed) {
   for (int zone : {1, 2, 3, 4, 5, 6, 7, 8, 9, 999})
     for (int n = 0; n < kStagesPerZone; ++n) out.addStage(zone, n, arena(zone, n, rng));
   for (int mode : {1, 2, 3, 4, 10, 12, 333})
-    // No "ballTg" here: in the arena profile the marble brings its own launcher.
-    out.addBase(mode * 1000 + 10000, {at("marble", {0.0f, 0.5f, -6.0f}),
-                                      perspectiveCamera({0.0f, 10.0f, -13.0f}, {38.0f, 0.0f, 0.0f}, 60.0f)});
+    // No "ballTg" here: in the arena profile the marble brings its own launcher. No
+    // camera either: the stage's own camera element has placed it for the zone.
+    out.addBase(mode * 1000 + 10000, {at("marble", frameOf(baseZoneOf(mode)).at(0.0f, 0.0f, 0.5f))});
   out.addBase(11001, {});
 }
 
