@@ -8,6 +8,7 @@
 #include "src/game/Gcont.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/eventCon.h"
+#include "src/marble/MarblesLeft.h"
 
 namespace game {
 namespace {
@@ -50,7 +51,11 @@ void startBt::sttbt() {
   if (gc) gc->smUisX();
   if (eng::GameObject* iap = eng::find("iap")) iap->setActive(false);
 
-  if (eng::GameObject* ui = eng::find("Canvas/inGaUi")) ui->setActive(true);
+  if (eng::GameObject* ui = eng::find("Canvas/inGaUi")) {
+    ui->setActive(true);
+    // The count still shows the last attempt's until this stage's first shot otherwise.
+    if (gc) marble::showMarblesLeft(ui->child("mbRmi"), gc->con_mbNum);
+  }
   if (eng::GameObject* title = eng::find("title")) title->setActive(false);
   if (ec && ec->stgn == 0) {
     if (eng::GameObject* tutor = eng::find("inGaUi/tutor")) tutor->setActive(true);

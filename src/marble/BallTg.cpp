@@ -21,6 +21,7 @@
 #include "src/game/eventCon.h"
 #include "src/marble/BowDrag.h"
 #include "src/marble/MarbleScene.h"
+#include "src/marble/MarblesLeft.h"
 #include "src/marble/balls.h"
 
 namespace game {
@@ -28,7 +29,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kVolleyLayer = 13;
-constexpr int kUnlimitedMarbles = 999;
 constexpr float kVolleyGap = 0.2f;
 constexpr const char* kAppearEffect = "eft_marbleApr";
 constexpr const char* kDefaultMarble = "marble";
@@ -163,9 +163,9 @@ void BallTg::onMouseUp() {
     if (auto* image = pad ? pad->getComponent<eng::Image>() : nullptr) image->setEnabled(false);
   }
   Gcont* gc = Gcont::instance();
-  if (mbrmi && gc && gc->con_mbNum != 0 && gc->con_mbNum != kUnlimitedMarbles) {
+  if (mbrmi && gc && gc->con_mbNum != 0 && gc->con_mbNum != marble::kUnlimitedMarbles) {
     --gc->con_mbNum;
-    mbrmi->text = "x " + std::to_string(gc->con_mbNum);
+    mbrmi->text = marble::marblesLeftText(gc->con_mbNum);
   }
 }
 
