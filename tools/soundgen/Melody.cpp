@@ -46,13 +46,20 @@ public:
     for (int s : steps) scale_.push_back((plan.keyRoot + s) % 12);
   }
 
-  // Allowed pitches under `chord`: chord tones only on strong beats.
+  // Allowed pitches under `chord`: chord tones, and on weak beats the scale's
+  // other tones too, save those a semitone off a chord tone (they would rub).
   std::vector<int> candidates(const std::string& chord, bool strong) const {
     std::vector<int> tones;
     for (int t : chordTones(chord, 4)) tones.push_back(t % 12);
+    const auto rubs = [&tones](int m) {
+      return std::any_of(tones.begin(), tones.end(), [m](int t) {
+        const int d = ((m - t) % 12 + 12) % 12;
+        return d == 1 || d == 11;
+      });
+    };
     std::vector<int> out;
     for (int m = plan_.low; m <= plan_.high; ++m)
-      if (inClass(m, tones) || (!strong && inClass(m, scale_))) out.push_back(m);
+      if (inClass(m, tones) || (!strong && inClass(m, scale_) && !rubs(m))) out.push_back(m);
     return out;
   }
 
