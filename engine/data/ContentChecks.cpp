@@ -57,14 +57,15 @@ void checkLayoutFile(const fs::path& file) {
                     fmt::format("the root element must be <{}>", kLayoutRoot));
 }
 
-void checkTemplateFiles(const fs::path& folder) {
+void checkJsonFile(const fs::path& file) {
+  // Accepting is cheaper than building the document; only a broken file is parsed again for its message.
+  if (!nlohmann::json::accept(readWholeFile(file))) SceneLoader::readJsonFile(file);
+}
+
+void checkJsonFolder(const fs::path& folder) {
   std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    if (entry.path().extension() != ".json") continue;
-    // Accepting is cheaper than building the document; only a broken file is parsed again for its message.
-    const std::string text = readWholeFile(entry.path());
-    if (!nlohmann::json::accept(text)) SceneLoader::readJsonFile(entry.path());
-  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".json") checkJsonFile(entry.path());
 }
 
 }  // namespace eng

@@ -9,7 +9,9 @@ namespace eng {
 void checkAssetFolder(const std::filesystem::path& root);
 // A stage layout: a readable, non-empty XML file whose root is <objectPosi>.
 void checkLayoutFile(const std::filesystem::path& file);
-// Every template file (<folder>/*.json) is valid JSON.
-void checkTemplateFiles(const std::filesystem::path& folder);
+// A JSON file (a scene) that exists and parses.
+void checkJsonFile(const std::filesystem::path& file);
+// Every <folder>/*.json (the templates) parses.
+void checkJsonFolder(const std::filesystem::path& folder);
 
 }  // namespace eng

@@ -40,8 +40,11 @@ void GameScenes::registerLayout() const { Resources::registerText("objPosi", lay
 
 void GameScenes::checkContent() const {
   checkAssetFolder(Resources::root());
+  // Both profiles' scenes: the title switches between them.
+  for (const char* scene : {"scenes/loader.json", "scenes/game.json", "scenes/arena.json"})
+    checkJsonFile(Resources::path(scene));
   checkLayoutFile(layoutFile());
-  checkTemplateFiles(Resources::path("templates"));
+  checkJsonFolder(Resources::path("templates"));
 }
 
 void GameScenes::switchProfile() {

@@ -15,8 +15,8 @@ public:
   void switchProfile();
   // Starts at the loader, which opens the game scene in the background.
   void loadFirst();
-  // What the game needs before its first frame: the asset folder, the stage
-  // layout and the templates. Throws DataError naming the file, the place in
+  // What the game needs before its first frame: the asset folder, the
+  // scenes, the stage layout and the templates. Throws DataError naming the file, the place in
   // it and the problem.
   void checkContent() const;
 

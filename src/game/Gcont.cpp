@@ -26,6 +26,7 @@
 #include "src/game/SceneAccess.h"
 #include "src/game/StageChoice.h"
 #include "src/game/StorePage.h"
+#include "src/game/StoredRange.h"
 #include "src/game/SuperBack.h"
 #include "src/game/ZoneAndStage.h"
 #include "src/game/eventCon.h"
@@ -99,13 +100,13 @@ void Gcont::start() {
   xmlDoc = eng::XmlDocument::parse(textAsset, layoutName);
   if (!xmlDoc->ok() && !textAsset.empty()) eng::log::error("stage layout: {}", xmlDoc->error().message());
 
-  tsn = st.getString(prefs::kTemaStgN);
+  tsn = storedStageId(st, prefs::kTemaStgN);
   const ZoneAndStage id = splitStageId(tsn);
   temaN = id.zone;
   newstg = id.stage;
 
-  ybBreakN = st.getInt(prefs::kYbBreakN);
-  difficulty = st.getInt(prefs::kDifficulty);
+  ybBreakN = storedInRange(st, prefs::kYbBreakN, 0, kMaxCount);
+  difficulty = storedInRange(st, prefs::kDifficulty, 0, kMaxDifficulty);
 
   camTcon = scene::componentOf(eng::find("camTouchCon"), "camTouchCon");
   vcMain = eng::find("vcamMain");
@@ -358,7 +359,7 @@ void Gcont::chooseNextStage() {
   }
   if (knownAbt) {
     knownAbt = false;
-    tsn = st.getString(prefs::kTsnOrg);
+    tsn = storedStageId(st, prefs::kTsnOrg);
     const ZoneAndStage back = splitStageId(tsn);
     temaN = back.zone;
     newstg = back.stage;
@@ -387,17 +388,17 @@ void Gcont::chooseNextStage() {
   } else {
     eng::log::error("stage id '{}' has no zone number; the rotation goes on from zone 0", tsn);
   }
-  difficulty = st.getInt(prefs::kDifficulty);
+  difficulty = storedInRange(st, prefs::kDifficulty, 0, kMaxDifficulty);
   const int readDifficulty = difficulty;
   if (tryN <= 2) {
     const std::string ladder = prefs::temaTopSn(std::to_string(zone));
-    st.setInt(ladder, st.getInt(ladder) + 1);
+    st.setInt(ladder, std::min(storedInRange(st, ladder, 0, kMaxLadder) + 1, kMaxLadder));
   }
   tryN = 0;
   if (!eventScene) ++zone;
   temaN = std::to_string(zone);
   if (chelMode) difficulty = 0;
-  int stage = std::max(st.getInt(prefs::temaTopSn(temaN)) + difficulty, 0);
+  int stage = std::max(storedInRange(st, prefs::temaTopSn(temaN), 0, kMaxLadder) + difficulty, 0);
 
   if (ec && ec->clrr && xmlDoc) {
     const StageExists exists = [this](const std::string& z, int s) {

@@ -11,6 +11,7 @@
 #include "src/game/Gcont.h"
 #include "src/game/PrefKeys.h"
 #include "src/game/SceneAccess.h"
+#include "src/game/StoredRange.h"
 
 namespace game {
 
@@ -45,15 +46,15 @@ void eventCon::awake() {
   const std::string stored = st.getString(prefs::kLocalang);
   loclang = stored.empty() ? supportedLanguage(eng::Application::systemLanguage()) : stored;
 
-  gameCount = st.getInt(prefs::kGCount) + 1;
-  playTotalCount = st.getInt(prefs::kPtCount);
-  temaRotateN = st.getInt(prefs::kTemaRotateN);
+  gameCount = saturatingAdd(storedInRange(st, prefs::kGCount, 0, kMaxCount), 1);
+  playTotalCount = storedInRange(st, prefs::kPtCount, 0, kMaxCount);
+  temaRotateN = storedInRange(st, prefs::kTemaRotateN, 0, kMaxCount);
 
-  coinN = st.getInt(prefs::kCoinNb, 0);
-  Bscore = st.getInt(prefs::kBscore);
-  totalScore = st.getInt(prefs::kTtScore);
-  stgn = stgnImsi = st.getInt(prefs::kStgn);
-  stgnTop = st.getInt(prefs::kStgnTop);
+  coinN = storedInRange(st, prefs::kCoinNb, 0, kMaxCount);
+  Bscore = storedInRange(st, prefs::kBscore, 0, kMaxCount);
+  totalScore = storedInRange(st, prefs::kTtScore, 0, kMaxCount);
+  stgn = stgnImsi = storedInRange(st, prefs::kStgn, 0, kMaxStageCounter);
+  stgnTop = storedInRange(st, prefs::kStgnTop, 0, kTopStageCap);
 
   soundOx = st.getString(prefs::kSox);
   eftcOx = st.getInt(prefs::kEftcOx);
@@ -162,7 +163,7 @@ void eventCon::DtsaveTtClr() {
   if (top < tmtn) {
     st.setInt(prefs::kTemaTopN, tmtn);
   } else if (tmtn < top) {
-    ++temaRotateN;
+    temaRotateN = saturatingAdd(temaRotateN, 1);
     st.setInt(prefs::kTemaRotateN, temaRotateN);
     st.setInt(prefs::kTemaTopN, tmtn);
   }

@@ -1,5 +1,7 @@
 #include "src/game/reStart.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "src/game/PrefKeys.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/StageChoice.h"
+#include "src/game/StoredRange.h"
 #include "src/game/SuperBack.h"
 #include "src/game/eventCon.h"
 
@@ -52,7 +55,8 @@ void reStart::restart() {
     current = 0;
   }
   if (gc->chelMode) gc->difficulty = 0;
-  const int ladder = eng::playerPrefs().getInt(prefs::temaTopSn(gc->temaN)) + gc->difficulty;
+  const int ladder = storedInRange(eng::playerPrefs(), prefs::temaTopSn(gc->temaN), 0, kMaxLadder) +
+                     std::clamp(gc->difficulty, 0, kMaxDifficulty);
   gc->newstg = std::to_string(replayStage(*current, ladder));
   gc->tsn = gc->temaN + "-" + gc->newstg;
   gc->rxml(ec ? ec->stgn : 0);

@@ -78,15 +78,20 @@ TEST_F(ContentChecks, ALayoutThatIsNotAReadableFileIsNamed) {
   }
 }
 
-TEST_F(ContentChecks, ATemplateThatDoesNotParseIsNamed) {
+TEST_F(ContentChecks, ATemplateOrSceneThatDoesNotParseIsNamed) {
   write("templates/pin.json", R"({"name": "pin", "components": []})");
-  EXPECT_FALSE(failureOf([&] { eng::checkTemplateFiles(dir.path() / "templates"); }));
+  EXPECT_FALSE(failureOf([&] { eng::checkJsonFolder(dir.path() / "templates"); }));
   const fs::path broken = write("templates/target.json", "{\"name\": \"target\",\n  \"components\": [}\n");
   write("templates/notes.txt", "not a template, not checked {");
-  const auto e = failureOf([&] { eng::checkTemplateFiles(dir.path() / "templates"); });
+  const auto e = failureOf([&] { eng::checkJsonFolder(dir.path() / "templates"); });
   ASSERT_TRUE(e);
   EXPECT_EQ(e->file(), broken.string());
   EXPECT_NE(e->problem().find("line 2"), std::string::npos) << e->what();
+
+  const auto missing = failureOf([&] { eng::checkJsonFile(dir.path() / "scenes/game.json"); });
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->file(), (dir.path() / "scenes/game.json").string());
+  EXPECT_NE(missing->problem().find("does not exist"), std::string::npos) << missing->what();
 }
 
 TEST_F(ContentChecks, AnAssetFolderWithoutScenesIsNamed) {

@@ -69,6 +69,7 @@ struct IdCase {
   const char* zone;
   const char* stage;
   bool challenge;
+  const char* tsn;
 };
 
 class StoredStageId : public SpineTest, public ::testing::WithParamInterface<IdCase> {};
@@ -79,14 +80,18 @@ TEST_P(StoredStageId, SplitsIntoZoneAndStage) {
   EXPECT_EQ(gc().temaN, c.zone);
   EXPECT_EQ(gc().newstg, c.stage);
   EXPECT_EQ(gc().chelMode, c.challenge);
-  EXPECT_EQ(gc().tsn, std::string(c.stored).empty() ? "0-0" : c.stored);
+  EXPECT_EQ(gc().tsn, c.tsn);
 }
 
+// An id with a "-" that is not two numbers starts at 0-0, as an empty one does.
 INSTANTIATE_TEST_SUITE_P(Ids, StoredStageId,
-                         ::testing::Values(IdCase{"999-0", "999", "0", true}, IdCase{"12-7", "12", "7", false},
-                                           IdCase{"0-0", "0", "0", false}, IdCase{"5", "0", "0", false},
-                                           IdCase{"", "0", "0", false}, IdCase{"12", "0", "0", false},
-                                           IdCase{"3-12-1", "3", "12-1", false}));
+                         ::testing::Values(IdCase{"999-0", "999", "0", true, "999-0"},
+                                           IdCase{"12-7", "12", "7", false, "12-7"},
+                                           IdCase{"0-0", "0", "0", false, "0-0"}, IdCase{"5", "0", "0", false, "5"},
+                                           IdCase{"", "0", "0", false, "0-0"}, IdCase{"12", "0", "0", false, "12"},
+                                           IdCase{"3-12-1", "0", "0", false, "0-0"},
+                                           IdCase{"999999-99999", "0", "0", false, "0-0"},
+                                           IdCase{"-5", "0", "0", false, "0-0"}));
 
 struct LangCase {
   const char* stored;
