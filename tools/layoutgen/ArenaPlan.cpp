@@ -129,24 +129,17 @@ std::vector<Element> arena(int zone, int number, eng::Random& rng) {
   return out;
 }
 
-// Zone 0 has no camera of its own: the main camera stands at (2, 6.9, 7.2) and
-// looks level along yaw 200 degrees, so the tutorial lies along that line, far
-// enough ahead to sit in the lower half of the view, under the title.
-eng::Vec3 aheadOfZeroCamera(float distance) {
-  const float yaw = glm::radians(200.0f);
-  return {2.0f + distance * std::sin(yaw), 0.5f, 7.2f + distance * std::cos(yaw)};
-}
-
+// The tutorial drops its marble at (0, 2, 0) and shows it through "vcam1". A
+// drag is read along the main camera's heading (zone 0's camera looks along
+// yaw 200 degrees), so the stage and vcam1 line up with that heading: the
+// marble-like piece ahead of the marble, the goal beyond it.
 std::vector<Element> tutorial() {
   std::vector<Element> out{controller(3, 0, 1)};
-  // Mode 0 has an empty base, so the stage brings the marble the player shoots
-  // into the marble-like piece that rolls on into the goal.
-  const eng::Vec3 floorAt = aheadOfZeroCamera(18.0f);
-  out.push_back(scaled(at(floorOf(0), {floorAt.x, 0.0f, floorAt.z}, {0.0f, 200.0f, 0.0f}), {2.0f, 1.0f, 3.4f}));
-  out.push_back(at("marble", aheadOfZeroCamera(15.0f), {0.0f, 200.0f, 0.0f}));
-  out.push_back(at("marbleBlk", aheadOfZeroCamera(21.0f)));
-  out.push_back(at("rr_tutorGoal", aheadOfZeroCamera(27.0f), {0.0f, 200.0f, 0.0f}));
-  out.push_back(at("vcam1", {0.0f, 8.0f, -10.0f}, {30.0f, 0.0f, 0.0f}));
+  const ArenaFrame f = arenaFrameAround("0", {0.0f, 0.0f, 0.0f});
+  out.push_back(scaled(at(floorOf(0), f.at(5.0f, 0.0f, 0.0f), f.euler()), {1.6f, 1.0f, 2.2f}));
+  out.push_back(at("marbleBlk", f.at(5.0f, 0.0f, 0.5f)));
+  out.push_back(at("rr_tutorGoal", f.at(11.0f, 0.0f, 0.5f), f.euler()));
+  out.push_back(at("vcam1", f.at(-8.0f, 0.0f, 8.0f), {36.0f, f.yaw, 0.0f}));
   return out;
 }
 
