@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "src/game/SceneAccess.h"
 #include "src/progress/Destroyer_tutor.h"
 #include "src/progress/lockTutorBt.h"
@@ -180,6 +181,45 @@ TEST_F(TutorTest, TheRemovalDelayIsScaledOnceByTheSpeedAtCreation) {
   frames(4);
   EXPECT_FALSE(alive);
 }
+
+struct NamedContactCase {
+  const char* name;
+  bool trigger;
+  const char* removerName;  // colname or Trigname
+  const char* otherName;
+  bool removed;
+};
+
+class NamedContact : public TutorTest, public ::testing::WithParamInterface<NamedContactCase> {};
+
+TEST_P(NamedContact, OnlyTheNamedObjectRemovesIt) {
+  const NamedContactCase& c = GetParam();
+  eng::GameObject* self = scene->createObject("piece");
+  auto* d = self->addComponent<game::Destroyer_tutor>();
+  (c.trigger ? d->Trigname : d->colname) = c.removerName;
+  eng::GameObject* other = scene->createObject(c.otherName);
+  auto* collider = other->addComponent<eng::BoxCollider>();
+  if (c.trigger) {
+    d->onTriggerEnter(*collider);
+  } else {
+    eng::Collision hit;
+    hit.gameObject = other;
+    hit.collider = collider;
+    d->onCollisionEnter(hit);
+  }
+  eng::Ref<eng::GameObject> alive = self;
+  frames(1);
+  EXPECT_EQ(!alive, c.removed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NamedContact,
+    ::testing::Values(NamedContactCase{"CollisionWithTheNamedObject", false, "rock", "rock", true},
+                      NamedContactCase{"CollisionWithAnother", false, "rock", "stone", false},
+                      NamedContactCase{"TriggerOfTheNamedObject", true, "rock", "rock", true},
+                      NamedContactCase{"TriggerOfAnother", true, "rock", "stone", false},
+                      NamedContactCase{"NoNameMatchesNothing", true, "", "", false}),
+    [](const ::testing::TestParamInfo<NamedContactCase>& i) { return std::string(i.param.name); });
 
 struct AncestorCase {
   const char* method;
