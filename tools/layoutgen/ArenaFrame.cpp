@@ -9,7 +9,6 @@ namespace layoutgen {
 namespace {
 
 constexpr float kPortrait = 540.0f / 960.0f;
-constexpr float kLandscape = 960.0f / 540.0f;
 // Screen heights (y in [-1, 1]): the marble sits this high, clear of the back
 // button; nothing stands above `kTopLimit`, which keeps it under the top bar.
 constexpr float kMarbleHeight = -0.6f;
