@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds one preset (release, debug or asan).
+# Configures and builds one preset (release, debug or asan); further
+# arguments name the targets to build (default: everything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
+shift || true
 jobs="$(nproc 2>/dev/null || echo 2)"
+targets=()
+if [ $# -gt 0 ]; then targets=(--target "$@"); fi
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$jobs"
+cmake --build --preset "$preset" -j "$jobs" "${targets[@]}"

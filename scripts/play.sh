@@ -5,7 +5,7 @@ set -euo pipefail
 caller="$PWD"
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-./scripts/build.sh release
+./scripts/build.sh release glintrun
 bin="$PWD/build/release/app/glintrun"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" "$@"

@@ -4,14 +4,14 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git ccache clang
+  build-essential cmake ninja-build pkg-config git ccache clang libclang-rt-14-dev
   libsdl2-dev libopenal-dev
   libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 python3-glad
   libbullet-dev libpugixml-dev libsqlite3-dev sqlite3 libglm-dev nlohmann-json3-dev
   libspdlog-dev libstb-dev libcli11-dev
   fonts-dejavu-core fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev faketime
-  xvfb xauth
+  xvfb xauth desktop-file-utils appstream
 )
 
 missing=()

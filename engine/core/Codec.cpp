@@ -103,8 +103,10 @@ GameObject* objectOf(Object* o) {
 const GameObject* ownerOf(const Component* c) { return c ? &c->gameObject() : nullptr; }
 
 Component* findComponentOn(GameObject& obj, const std::type_info& type) {
-  for (const auto& c : obj.components())
-    if (!c->destroyed() && std::type_index(typeid(*c)) == std::type_index(type)) return c.get();
+  for (const auto& c : obj.components()) {
+    const Component& component = *c;
+    if (!component.destroyed() && std::type_index(typeid(component)) == std::type_index(type)) return c.get();
+  }
   // A base type: the first component whose registered type derives from it.
   if (const TypeInfo* t = TypeRegistry::find(std::type_index(type))) return obj.getComponent(*t);
   return nullptr;

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/data/AssetFolder.h"
+
 namespace eng {
 namespace fs = std::filesystem;
 namespace {
@@ -18,22 +20,11 @@ State& state() {
   return s;
 }
 
-fs::path findRoot() {
-  if (const char* env = std::getenv("GLINTRUN_ASSETS"); env && *env) return env;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-      if (fs::is_directory(dir / "assets" / "scenes", ec)) return dir / "assets";
-    }
-  }
-  return fs::path(GLINTRUN_SOURCE_DIR) / "assets";
-}
 }  // namespace
 
 const fs::path& Resources::root() {
   State& s = state();
-  if (s.root.empty()) s.root = findRoot();
+  if (s.root.empty()) s.root = locateAssetFolder(processAssetSearch());
   return s.root;
 }
 

@@ -9,8 +9,8 @@ namespace eng {
 
 class Resources {
 public:
-  // The assets folder: $GLINTRUN_ASSETS, else next to the executable, else the
-  // source tree the binary was built from.
+  // The assets folder (see AssetFolder.h): beside an installed binary, else
+  // the checkout it was built from, else $GLINTRUN_ASSETS.
   static const std::filesystem::path& root();
   static void setRoot(std::filesystem::path root);
   static std::filesystem::path path(std::string_view relative) { return root() / relative; }

@@ -224,9 +224,10 @@ LayoutCheckReport LayoutChecker::check(const eng::XmlDocument& doc) const {
     const LayoutReading r = rules_.readElements(nodes, std::to_string(number), LayoutPass::base);
     readAll(r);
     if (!runProfile) continue;
+    const std::string baseName = "s" + std::to_string(number);
     const bool runBase = number == 11001 || std::any_of(runModes.begin(), runModes.end(), [&](int m) {
                            const auto name = LayoutRules::baseElementName(m);
-                           return name && *name == "s" + std::to_string(number);
+                           return name && *name == baseName;
                          });
     if (!runBase) continue;
     StageCheck c(r, out);
