@@ -9,6 +9,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "src/game/Gcont.h"
+#include "src/game/BestScoreText.h"
 #include "src/game/PrefKeys.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/StoredRange.h"
@@ -69,7 +70,7 @@ void eventCon::start() {
   // A second store is on its way out; it must not touch the score text.
   if (instance_.get() != this) return;
   txt = eng::find("Score");
-  scene::setText(txt, "Best  " + std::to_string(Bscore));
+  scene::setText(txt, bestAtStartText(Bscore));
   // Only an explicit "off" mutes: an empty or damaged value counts as on.
   const bool soundOn = soundOx != "off";
   eng::AudioMixer::main().setFloat("master", soundOn ? 0.0f : eng::AudioMixer::kSilenceDb);
@@ -87,7 +88,7 @@ void eventCon::ptup() {
     eng::GameObject* rcd = eng::find("Score/newrcd");
     if (rcd) {
       rcd->setActive(true);
-      scene::setText(rcd, "New Record!");
+      scene::setText(rcd, newRecordText());
       setAnimatorEnabled(rcd, true);
     }
     return;
@@ -96,7 +97,7 @@ void eventCon::ptup() {
   eng::GameObject* rcd = eng::find("Score/newrcd");
   if (!rcd) return;
   if (!eng::find("newrcd")) rcd->setActive(true);
-  scene::setText(rcd, "Best " + std::to_string(Bscore));
+  scene::setText(rcd, bestText(Bscore));
   setAnimatorEnabled(rcd, false);
 }
 
@@ -105,9 +106,23 @@ void eventCon::raiseTopStage(bool orEqual) {
   if (stgnImsi > stgnTop || (orEqual && stgnImsi == stgnTop)) stgnTop = stgnImsi;
 }
 
+// A best raised by a save shows at once, not only at the next point; the record flash stays.
+void eventCon::showRaisedBest() {
+  if (score == 0) {
+    scene::setText(txt, bestAtStartText(Bscore));
+    return;
+  }
+  eng::GameObject* rcd = eng::find("Score/newrcd");
+  auto* flash = rcd ? rcd->getComponent<eng::Animator>() : nullptr;
+  if (rcd && rcd->activeSelf() && !(flash && flash->enabled())) scene::setText(rcd, bestText(Bscore));
+}
+
 void eventCon::DTsave1() {
   raiseTopStage(false);
-  if (score >= Bscore) Bscore = score;
+  if (score >= Bscore) {
+    Bscore = score;
+    showRaisedBest();
+  }
 }
 
 void eventCon::DtsaveTt() {
@@ -123,6 +138,7 @@ void eventCon::DtsaveTt() {
   if (score >= Bscore) {
     Bscore = score;
     st.setInt(prefs::kBscore, Bscore);
+    showRaisedBest();
   }
 
   if (gc) st.setInt(prefs::kDifficulty, gc->difficulty);

@@ -84,6 +84,7 @@ public:
 private:
   // The top-stage rule shared by the three saves; `orEqual` is false for DTsave1.
   void raiseTopStage(bool orEqual);
+  void showRaisedBest();
   static eng::Ref<eventCon> instance_;
 };
 
