@@ -10,7 +10,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <system_error>
+#include <unistd.h>
 
 #include <sqlite3.h>
 
@@ -48,6 +50,17 @@ bool sameValue(const SettingsValue& a, const SettingsValue& b) {
 
 // Errors that say the file itself is unusable, as opposed to a busy, full or
 // failing disk where moving the player's file aside would only lose progress.
+// Why this user may not use `file` (or make its journal beside it), if so.
+std::optional<std::string> permissionProblem(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) && ::access(file.c_str(), R_OK | W_OK) != 0)
+    return "locked, not corrupt: " + std::string(std::strerror(errno)) + "; the file is left as it is";
+  const std::filesystem::path folder = file.parent_path();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return "the folder " + folder.string() + " is not writable: " + std::string(std::strerror(errno));
+  return std::nullopt;
+}
+
 bool isBadFileCode(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN;
@@ -130,6 +143,7 @@ bool SettingsStore::open(const std::filesystem::path& folder) {
   commit();
   closeConnection(true);
   forgetValues();
+  openFailed_ = true;
 
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -164,10 +178,12 @@ bool SettingsStore::open(const std::filesystem::path& folder) {
     openMemory();
     return false;
   }
+  openFailed_ = false;
   return true;
 }
 
 bool SettingsStore::close() {
+  openFailed_ = false;
   const bool ok = commit();
   closeConnection(true);
   forgetValues();
@@ -184,6 +200,12 @@ void SettingsStore::forgetValues() {
 }
 
 SettingsStore::OpenResult SettingsStore::openFile(const std::filesystem::path& file, std::string& problem) {
+  // SQLite reports a file it may not open as one it cannot open at all, which
+  // would move a good file aside; permissions are asked about first.
+  if (auto denied = permissionProblem(file)) {
+    problem = *denied;
+    return OpenResult::unavailable;
+  }
   const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);

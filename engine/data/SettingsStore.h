@@ -35,8 +35,9 @@ public:
 
   // Commits and closes whatever is open, then loads `folder`/settings.db
   // (creating the folder). A corrupt file is moved aside and a fresh store
-  // started; an unusable folder leaves a session-only store. Returns true when
-  // values will persist.
+  // started; an unusable folder, or a file this user may not read or write
+  // (locked, not corrupt: it is left in place), leaves a session-only store.
+  // Returns true when values will persist.
   bool open(const std::filesystem::path& folder);
   // Commits what is dirty and returns to an empty session-only store.
   // Returns false when that last commit failed.
@@ -64,6 +65,9 @@ public:
   bool hasUnsavedChanges() const;
 
   bool isPersistent() const { return persistent_; }
+  // open() was asked for a folder and could not make the values persist: the
+  // player should hear that this session's progress will not be kept.
+  bool openFailed() const { return openFailed_; }
   const std::filesystem::path& filePath() const { return filePath_; }
   // The same connection, for engine parts that keep their own tables here.
   sqlite3* handle() const { return db_; }
@@ -103,6 +107,7 @@ private:
   mutable std::set<std::string, std::less<>> typeErrorsLogged_;
   bool clearPending_ = false;
   bool persistent_ = false;
+  bool openFailed_ = false;
   std::string lastFailure_;
   std::filesystem::path filePath_;
 };

@@ -13,6 +13,7 @@
 #include "src/game/PrefKeys.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/StoredRange.h"
+#include "src/game/yesOno.h"
 
 namespace game {
 
@@ -74,6 +75,18 @@ void eventCon::start() {
   // Only an explicit "off" mutes: an empty or damaged value counts as on.
   const bool soundOn = soundOx != "off";
   eng::AudioMixer::main().setFloat("master", soundOn ? 0.0f : eng::AudioMixer::kSilenceDb);
+  if (eng::playerPrefs().openFailed()) startRoutine("tellProgressIsNotSaved", tellProgressIsNotSaved());
+}
+
+// The store could not be opened (locked or unusable): play goes on from
+// memory, and the player is told once, over the title. The first stage build
+// closes open panels, so the notice waits for the end of that frame.
+eng::Routine eventCon::tellProgressIsNotSaved() {
+  co_await eng::waitEndOfFrame();
+  eng::GameObject* panel = eng::find(std::string("CanvasTop/") + yesOno::kPanelName);
+  if (!panel) co_return;
+  panel->setActive(true);
+  scene::setTextKey(panel->child("messageText"), kNotSavedKey);
 }
 
 void eventCon::onDestroy() {

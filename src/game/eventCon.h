@@ -20,6 +20,8 @@ public:
   static constexpr int kTopStageCap = 9999;
   // Scores at or below this are never shown as a record.
   static constexpr int kRecordFloor = 300;
+  // The message panel's text when the settings store could not be opened.
+  static constexpr const char* kNotSavedKey = "^progressNotSaved";
 
   // Never empty while the scene runs: falls back to a scene look-up.
   static eventCon* instance();
@@ -84,6 +86,7 @@ public:
 private:
   // The top-stage rule shared by the three saves; `orEqual` is false for DTsave1.
   void raiseTopStage(bool orEqual);
+  eng::Routine tellProgressIsNotSaved();
   void showRaisedBest();
   static eng::Ref<eventCon> instance_;
 };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "tests/engine/data/TempFolder.h"
@@ -426,12 +428,59 @@ TEST_F(SettingsStoreTest, UnusableFolderRunsForTheSession) {
   SettingsStore store;
   EXPECT_FALSE(store.open(dir_ / "plain-file" / "data"));
   EXPECT_FALSE(store.isPersistent());
+  EXPECT_TRUE(store.openFailed());
   EXPECT_TRUE(capture.contains("session only"));
 
   store.setInt("k", 4);
   EXPECT_EQ(store.getInt("k"), 4);
   EXPECT_FALSE(store.save()) << "nothing reached a disk";
   EXPECT_FALSE(store.hasUnsavedChanges());
+}
+
+// Runs `body` as a user without special rights (root reads any file), in a
+// child process; true when the body returned true there.
+template <class Body> bool asOrdinaryUser(Body body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    _exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SettingsStoreTest, AFileThisUserMayNotReadIsLockedNotCorrupt) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir_));
+    store.setInt("coinNb", 120);
+    ASSERT_TRUE(store.close());
+  }
+  const auto before = testutil::readBytes(file());
+  namespace fs = std::filesystem;
+  fs::permissions(dir_, fs::perms::all);
+  fs::permissions(file(), fs::perms::none);
+
+  EXPECT_TRUE(asOrdinaryUser([&] {
+    eng::log::LogCapture capture;
+    SettingsStore store(fixedClock());
+    const bool opened = store.open(dir_);
+    store.setInt("k", 4);
+    const bool errorLines = std::count_if(capture.lines().begin(), capture.lines().end(), [](const std::string& l) {
+                              return l.find("settings:") != std::string::npos;
+                            }) == 1;
+    return !opened && store.openFailed() && !store.isPersistent() && store.getInt("k") == 4 && errorLines &&
+           capture.contains("locked") && !fs::exists(corrupt());
+  })) << "the store runs from memory, says so in one line and moves nothing aside";
+
+  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(testutil::readBytes(file()), before) << "the locked file is left as it was";
+  SettingsStore store;
+  ASSERT_TRUE(store.open(dir_));
+  EXPECT_FALSE(store.openFailed());
+  EXPECT_EQ(store.getInt("coinNb"), 120);
 }
 
 TEST_F(SettingsStoreTest, OpenCreatesMissingFolders) {
