@@ -26,6 +26,15 @@ public:
     return n.valueOr(0.0f);
   }
 
+  // Read one after another: the order of a constructor's arguments is the
+  // compiler's choice, and the problems must come out the same everywhere.
+  eng::Vec3 requiredVec3(std::string_view x, std::string_view y, std::string_view z) {
+    const float vx = requiredFloat(x);
+    const float vy = requiredFloat(y);
+    const float vz = requiredFloat(z);
+    return {vx, vy, vz};
+  }
+
   int requiredInt(std::string_view field) {
     const eng::XmlNumber<int> n = node_.childInt(field);
     if (n.isAbsent()) fail(std::string(field), "required field is missing");
@@ -53,7 +62,7 @@ void readScale(FieldReader& r, LayoutElement& e) {
     r.fail(hasY ? "sz" : "sy", "sx is given, so sx, sy and sz are all required");
     return;
   }
-  e.scale = eng::Vec3(r.requiredFloat("sx"), r.requiredFloat("sy"), r.requiredFloat("sz"));
+  e.scale = r.requiredVec3("sx", "sy", "sz");
 }
 
 void readChildNum(const eng::XmlNode& node, FieldReader& r, LayoutElement& e) {
@@ -182,8 +191,8 @@ LayoutElement LayoutRules::readElement(const eng::XmlNode& node, int index, cons
   if (e.kind == ElementKind::skipped) return e;
 
   FieldReader r(node, e, stageId, problems);
-  e.position = eng::Vec3(r.requiredFloat("x"), r.requiredFloat("y"), r.requiredFloat("z"));
-  e.euler = eng::Vec3(r.requiredFloat("rx"), r.requiredFloat("ry"), r.requiredFloat("rz"));
+  e.position = r.requiredVec3("x", "y", "z");
+  e.euler = r.requiredVec3("rx", "ry", "rz");
   readScale(r, e);
 
   if (const std::optional<std::string> parent = node.childText("parentName"); parent && !parent->empty()) {

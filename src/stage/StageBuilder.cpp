@@ -220,7 +220,9 @@ LayoutRules StageBuilder::rulesFor(const std::vector<eng::XmlNode>& selected) co
   return LayoutRules(std::move(templates), [](std::string_view name) { return eng::find(name) != nullptr; });
 }
 
-void StageBuilder::report(const LayoutProblem& p) const { eng::log::error("stage build: {}", p.format("objPosi")); }
+void StageBuilder::report(const LayoutProblem& p) const {
+  eng::log::error("stage build: {}", p.format(gc_.xmlDoc ? gc_.xmlDoc->sourceName() : std::string("objPosi")));
+}
 
 void StageBuilder::reportFirstProblem(const LayoutReading& reading, const LayoutElement& e) const {
   for (const LayoutProblem& p : reading.problems)

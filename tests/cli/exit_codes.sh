@@ -5,13 +5,14 @@
 set -u
 game=$1 scratch=$2
 cases=$(dirname "$0")/exit_cases.txt
-rm -rf "$scratch" && mkdir -p "$scratch/folder.xml" "$scratch/data"
+rm -rf "$scratch" && mkdir -p "$scratch/folder.xml"
 : > "$scratch/empty.xml"
 printf '  \n\t\n' > "$scratch/blank.xml"
 echo 'stage one: three pins' > "$scratch/text.xml"
 printf '<objectPosi>\n  <s0-0>\n</objectPosi>\n' > "$scratch/unclosed.xml"
 printf '<?xml version="1.0"?>\n<stages><s0-0/></stages>\n' > "$scratch/wrong-root.xml"
 echo 'frobnicate 3' > "$scratch/bad-script.txt"
+printf '<objectPosi>\n  <s0-0><Gcont><x>0</x></Gcont></s0-0>\n</objectPosi>\n' > "$scratch/bad-element.xml"
 
 failures=0
 while IFS='|' read -r code says args; do
@@ -19,6 +20,8 @@ while IFS='|' read -r code says args; do
   case "$code" in '' | '#'*) continue ;; esac
   says=$(echo "$says" | sed "s|\\\$S|$scratch|g; s/^ *//; s/ *$//")
   args=$(echo "$args" | sed "s|\\\$S|$scratch|g")
+  # Every run starts from an empty data folder, as a first launch does.
+  rm -rf "$scratch/data"
   # shellcheck disable=SC2086 # the arguments are split on purpose
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null \
     "$game" --data "$scratch/data" $args > "$scratch/out" 2> "$scratch/err" < /dev/null

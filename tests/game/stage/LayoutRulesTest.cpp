@@ -132,6 +132,17 @@ TEST(ReadStageTest, ReportsEveryMalformedElementByIndexAndField) {
   EXPECT_EQ(r.elements[8].kind, ElementKind::skipped);
 }
 
+TEST(ReadStageTest, AnElementWithManyBadFieldsReportsThemInReadingOrder) {
+  const eng::XmlDocument doc = eng::XmlDocument::parse(R"(<objectPosi><s1-0>
+    <rr_block><x>a</x><z>c</z><ry>e</ry><sx>g</sx><sy>h</sy><sz>i</sz></rr_block>
+  </s1-0></objectPosi>)",
+                                                       "order.xml");
+  const LayoutReading r = makeRules().readStage(doc, "1-0");
+  std::vector<std::string> fields;
+  for (const LayoutProblem& p : r.problems) fields.push_back(p.field);
+  EXPECT_EQ(fields, (std::vector<std::string>{"x", "y", "z", "rx", "ry", "rz", "sx", "sy", "sz"}));
+}
+
 TEST(ReadStageTest, ReadsWellFormedFieldsInvariantly) {
   const eng::XmlDocument doc = eng::XmlDocument::parse(kFixture, "rules.xml");
   const LayoutReading r = makeRules().readStage(doc, "1-0");
