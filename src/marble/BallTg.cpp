@@ -79,6 +79,15 @@ void BallTg::showAppearEffect() {
   marble::spawn(kAppearEffect, transform().position(), transform().rotation(), &transform());
 }
 
+// The launcher takes the input camera's straight-down rotation at a press; its
+// pad and ring must still lie on the floor, turned only to the camera's heading.
+void BallTg::keepFaceLevel() {
+  eng::GameObject* face = gameObject().child("face");
+  if (!face) return;
+  const float heading = eng::eulerFromQuat(transform().rotation()).y;
+  face->transform().setRotation(eng::quatFromEuler({0.0f, heading, 0.0f}));
+}
+
 eng::Vec3 BallTg::pointerOnGround() const {
   if (!inputCmr) return firstPo;
   const eng::Vec2 px = eng::Input::mousePosition();
@@ -91,6 +100,7 @@ void BallTg::onMouseDown() {
   if (eventCon* ec = eventCon::instance()) ec->isPressed = true;
   if (!isShot) showAppearEffect();
   if (inputCmr) transform().setRotation(inputCmr->transform().rotation());
+  keepFaceLevel();
   firstPo = pointerOnGround();
   // One aiming routine per launcher: a press after a release below minDist must not add a second.
   stopRoutine("trg");

@@ -60,6 +60,7 @@ public:
 private:
   eng::Vec3 pointerOnGround() const;
   void showAppearEffect();
+  void keepFaceLevel();
   // Starts the slow-motion event camera of a shot when the dice and the stage allow.
   void eventCamera(eng::GameObject& marble);
   eng::GameObject* nextMarble();

@@ -52,7 +52,7 @@ void walls(std::vector<Element>& out, const ArenaFrame& f) {
   Element group = at("set_M_walls", f.marble);
   group.extra = {{"childNum", "4"}};
   out.push_back(group);
-  const float front = -2.5f;
+  const float front = -3.2f;
   const float back = f.length + 0.5f;
   const float middle = (front + back) * 0.5f;
   const float across = 2.0f * f.halfWidth + 1.0f;
@@ -75,7 +75,7 @@ std::vector<Element> arena(int zone, int number, eng::Random& rng) {
   std::vector<Element> out;
   // The zone's table places the camera; the element only says how it sees.
   out.push_back(perspectiveCamera(f.marble, f.euler(), kArenaFov));
-  const float fieldMiddle = (f.length - 2.5f) * 0.5f;
+  const float fieldMiddle = (f.length - 3.2f) * 0.5f;
   out.push_back(scaled(at(floorOf(zone), f.at(fieldMiddle, 0.0f, 0.0f), f.euler()),
                        {(2.0f * f.halfWidth + 6.0f) / 10.0f, 1.0f, (f.length + 10.0f) / 10.0f}));
   walls(out, f);
