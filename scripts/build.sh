@@ -8,5 +8,9 @@ shift || true
 jobs="$(nproc 2>/dev/null || echo 2)"
 targets=()
 if [ $# -gt 0 ]; then targets=(--target "$@"); fi
-cmake --preset "$preset" >/dev/null
+# A build folder configured with another compiler (the sanitizer build moved
+# from gcc to clang) cannot be regenerated: configure it afresh.
+if ! cmake --preset "$preset" >/dev/null 2>&1; then
+  cmake --preset "$preset" --fresh >/dev/null
+fi
 cmake --build --preset "$preset" -j "$jobs" "${targets[@]}"
