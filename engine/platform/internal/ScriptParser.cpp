@@ -64,8 +64,7 @@ size_t skipBalanced(std::string_view s, size_t i) {
       i = skipString(s, i);
       continue;
     }
-    if ((c == '[' || c == '{') && ++depth > ScriptParser::kMaxNesting)
-      bad("value nested deeper than " + std::to_string(ScriptParser::kMaxNesting) + " levels");
+    if ((c == '[' || c == '{') && ++depth > ScriptParser::kMaxNesting) bad(ScriptParser::tooDeepMessage());
     if ((c == ']' || c == '}') && --depth == 0) return i + 1;
     ++i;
   }
@@ -531,6 +530,10 @@ ScriptCommand command(std::string_view line, std::vector<Token> tokens, ParseSta
 }
 
 }  // namespace
+
+std::string ScriptParser::tooDeepMessage() {
+  return "value nested deeper than " + std::to_string(kMaxNesting) + " levels";
+}
 
 int64_t ScriptParser::framesFor(double seconds) {
   const double frames = std::ceil(seconds * kFramesPerSecond - 1e-9);

@@ -93,6 +93,7 @@ public:
   // Deeper values are mistakes, and would exhaust the stack of whatever
   // walks them.
   static constexpr int kMaxNesting = 64;
+  static std::string tooDeepMessage();
 
   // Null with `error` listing every bad line as "script:LINE: message".
   static std::optional<Script> parse(std::string_view text, std::string& error);

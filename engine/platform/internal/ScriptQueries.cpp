@@ -101,9 +101,7 @@ Json element(Json v, const ScriptQuery& q) {
   return v;
 }
 
-[[noreturn]] void tooDeep() {
-  throw ScriptError("value nested deeper than " + std::to_string(ScriptParser::kMaxNesting) + " levels");
-}
+[[noreturn]] void tooDeep() { throw ScriptError(ScriptParser::tooDeepMessage()); }
 
 Vec3 vec3Of(const Json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}; }
 
