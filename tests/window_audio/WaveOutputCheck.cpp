@@ -1,6 +1,7 @@
 // Plays the game in window mode (SDL's offscreen video, no display needed)
 // with OpenAL Soft's wave backend writing the mix to a file, then checks that
 // the file holds the title music and, after the music is muted, a click.
+// The same run headless must keep to the silent backend and write nothing.
 //   WaveOutputCheck GLINTRUN SCRIPT WORK_DIR
 #include <spawn.h>
 #include <sys/wait.h>
@@ -84,8 +85,12 @@ int main(int argc, char** argv) {
   const fs::path wav = dir / "out.wav", conf = dir / "alsoft.conf";
   std::ofstream(conf) << "[general]\nchannels = mono\nsample-type = float32\nfrequency = " << kRate
                       << "\n[wave]\nfile = " << wav.string() << "\n";
-  const int code = run(argv[1], {"--data", (dir / "data").string(), "--script", argv[2]},
-                       {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf.string()}, {"SDL_VIDEODRIVER", "offscreen"}});
+  const std::map<std::string, std::string> env = {
+      {"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf.string()}, {"SDL_VIDEODRIVER", "offscreen"}};
+  if (run(argv[1], {"--headless", "--data", (dir / "headless").string(), "--script", argv[2]}, env) != 0)
+    return fail("the headless game did not finish its script");
+  if (fs::exists(wav)) return fail("the headless game opened a sound output");
+  const int code = run(argv[1], {"--data", (dir / "data").string(), "--script", argv[2]}, env);
   if (code != 0) {
     std::fprintf(stderr, "wave output check: the game exited with %d\n", code);
     return 1;
