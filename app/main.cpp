@@ -187,11 +187,14 @@ int main(int argc, char** argv) {
     eng::Localization::instance().setLanguage(eng::Localization::startupLanguage(c.lang, std::getenv("LANG")));
     eng::GameScenes scenes(c.profile, c.layout);
     scenes.checkContent();
-    if (!host.start()) return kDisplayError;
-    eng::registerEngineTypes();
-    game::registerGameTypes();
-    if (driver) host.setDriver(std::move(driver));
-    code = host.run([&] { scenes.loadFirst(); });
+    if (host.start()) {
+      eng::registerEngineTypes();
+      game::registerGameTypes();
+      if (driver) host.setDriver(std::move(driver));
+      code = host.run([&] { scenes.loadFirst(); });
+    } else {
+      code = kDisplayError;
+    }
   } catch (const eng::DataError& e) {
     eng::log::error("{}", e.what());
     code = kContentError;
