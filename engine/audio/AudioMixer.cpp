@@ -48,6 +48,12 @@ bool AudioMixer::getFloat(std::string_view parameter, float& decibels) const {
   return false;
 }
 
+std::vector<std::string> AudioMixer::parameters() const {
+  std::vector<std::string> out;
+  for (const Group& g : groups_) out.push_back(g.parameter);
+  return out;
+}
+
 void AudioMixer::reset() {
   for (Group& g : groups_) g.decibels = 0;
   audio::AudioSystem::instance().applyGains();

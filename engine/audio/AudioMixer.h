@@ -22,6 +22,8 @@ public:
   bool getFloat(std::string_view parameter, float& decibels) const;
   // Every parameter back to 0 dB.
   void reset();
+  // The exposed parameters' names, Master's first.
+  std::vector<std::string> parameters() const;
 
   // Linear gain of `group` times its parents'; an unknown group plays as Master.
   float groupGain(std::string_view group) const;

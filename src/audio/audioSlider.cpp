@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioMixer.h"
+#include "src/audio/MixerLevels.h"
 
 namespace game {
 
@@ -16,7 +17,11 @@ void audioSlider::musicVol(float level) { eng::AudioMixer::main().setFloat("musi
 void audioSlider::soundVol(float level) { eng::AudioMixer::main().setFloat("soundVol", decibelsFor(level)); }
 
 void audioSlider::reflect(eng::TypeBuilder<audioSlider>& b) {
-  b.method("musicVol", &audioSlider::musicVol).method("soundVol", &audioSlider::soundVol);
+  b.property(
+       "masterMixer", [](const audioSlider&) { return mixer::levels(); },
+       [](audioSlider&, const nlohmann::json& levels) { mixer::setLevels(levels); })
+      .method("musicVol", &audioSlider::musicVol)
+      .method("soundVol", &audioSlider::soundVol);
 }
 
 }  // namespace game

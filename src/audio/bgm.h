@@ -39,6 +39,7 @@ public:
 
 private:
   eng::AudioSource* source();
+  using eng::Component::start;
   void start(eng::AudioClip* clip);
   // One step of a fade-out: lowers the volume by a tenth and returns the wait
   // before the next step, or stops the source and returns a negative number

@@ -1,6 +1,7 @@
 #include "src/audio/buttonSoundOx.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "src/audio/MixerLevels.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -44,6 +45,9 @@ void buttonSoundOx::reflect(eng::TypeBuilder<buttonSoundOx>& b) {
   b.field("block", &buttonSoundOx::block)
       .field("Pblock", &buttonSoundOx::Pblock)
       .field("click", &buttonSoundOx::click)
+      .property(
+          "masterMixer", [](const buttonSoundOx&) { return mixer::levels(); },
+          [](buttonSoundOx&, const nlohmann::json& levels) { mixer::setLevels(levels); })
       .method("check", &buttonSoundOx::check);
 }
 

@@ -2,7 +2,9 @@
 #include <map>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
 #include "src/audio/audioSlider.h"
+#include "src/game/SceneAccess.h"
 #include "tests/game/audio/MusicFixture.h"
 
 namespace audiogametest {
@@ -188,6 +190,17 @@ TEST_F(MusicTest, SlidersSetTheirOwnGroupOnly) {
   EXPECT_EQ(sound, -12);
   EXPECT_EQ(master, 0);
   EXPECT_EQ(source_->effectiveGain(), 0.0f);
+  // The handler's mixer, as scripts and scene events see it.
+  const nlohmann::json expected = {{"master", 0.0}, {"musicVol", -80.0}, {"soundVol", -12.0}};
+  EXPECT_EQ(game::scene::field(sliders->gameObject().getComponent<game::audioSlider>(), "masterMixer"), expected);
+  eng::log::LogCapture capture;
+  EXPECT_TRUE(game::scene::setField(&sliders->gameObject(), "audioSlider", "masterMixer",
+                                    {{"master", -80}, {"soundVol", "loud"}}));
+  ASSERT_TRUE(eng::AudioMixer::main().getFloat("master", master));
+  ASSERT_TRUE(eng::AudioMixer::main().getFloat("soundVol", sound));
+  EXPECT_EQ(master, -80);
+  EXPECT_EQ(sound, -12);
+  EXPECT_TRUE(capture.contains("soundVol"));
 }
 
 }  // namespace
