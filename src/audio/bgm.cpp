@@ -39,7 +39,7 @@ void bgm::play(std::string name) {
   startRoutine("playAu", playAu(std::move(name)));
 }
 
-void bgm::start(eng::AudioClip* clip) {
+void bgm::startTrack(eng::AudioClip* clip) {
   eng::AudioSource* s = source();
   if (!s || !clip) return;
   s->clip = clip;
@@ -82,7 +82,7 @@ eng::Routine bgm::playAu(std::string name) {
     if (source()->isPlaying())
       for (double w; (w = fadeTick(kQuickFade)) >= 0;) co_await eng::waitRealSeconds(w);
     playingTema = "title";
-    start(title.get());
+    startTrack(title.get());
   }
 
   if (name == "ingame" && !ingame.empty() && ingame.front() && !fstply) {
@@ -92,7 +92,7 @@ eng::Routine bgm::playAu(std::string name) {
       for (double w; (w = fadeTick(kSlowFade)) >= 0;) co_await eng::waitRealSeconds(w);
     playingTema = "ingame";
     eng::AudioClip* drawn = drawIngame();
-    start(drawn);
+    startTrack(drawn);
     playedAcIngame = drawn;
   } else if (name == "boss" && !boss.empty() && boss.front()) {
     eng::AudioClip* drawn = boss[drawIndex(boss.size())].get();
@@ -100,16 +100,16 @@ eng::Routine bgm::playAu(std::string name) {
     if (drawn != s->clip.get()) {
       if (s->isPlaying())
         for (double w; (w = fadeTick(kQuickFade)) >= 0;) co_await eng::waitRealSeconds(w);
-      start(drawn);
+      startTrack(drawn);
     } else if (!s->isPlaying()) {
-      start(drawn);
+      startTrack(drawn);
     }
     if (eng::AudioSource* after = source()) after->loop = true;
     playingTema = "boss";
   } else if (name == "bossclr" && bossclear) {
     if (source()->isPlaying())
       for (double w; (w = fadeTick(kQuickFade)) >= 0;) co_await eng::waitRealSeconds(w);
-    start(bossclear.get());
+    startTrack(bossclear.get());
   } else if (name == "instantBgm") {
     if (source()->isPlaying() || instantBgm.empty()) co_return;
     if (!fstply && eng::Random::global().rangeInclusive(0, 4) > 1) co_return;
@@ -118,9 +118,9 @@ eng::Routine bgm::playAu(std::string name) {
       drawn = instantBgm.front().get();
       fstply = false;
     }
-    start(drawn);
+    startTrack(drawn);
   } else if (name == "clear" && !source()->isPlaying() && !clear.empty()) {
-    start(clear[drawIndex(clear.size())].get());
+    startTrack(clear[drawIndex(clear.size())].get());
   }
 }
 

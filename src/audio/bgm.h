@@ -39,8 +39,8 @@ public:
 
 private:
   eng::AudioSource* source();
-  using eng::Component::start;
-  void start(eng::AudioClip* clip);
+  // Plays `clip` from the start at `vol`.
+  void startTrack(eng::AudioClip* clip);
   // One step of a fade-out: lowers the volume by a tenth and returns the wait
   // before the next step, or stops the source and returns a negative number
   // once it is silent (or gone).
