@@ -64,6 +64,18 @@ std::vector<Note> bars(const std::vector<Note>& notes, int first, int end) {
   return out;
 }
 
+// A snare run over the last beat of every eighth bar: the phrase turns.
+std::vector<Note> fills(int barsTotal, std::string_view beats) {
+  std::vector<Note> out;
+  const std::vector<Note> every = pattern(beats, barsTotal, kBar, 1.0f);
+  for (int end = 8; end <= barsTotal; end += 8)
+    for (Note n : bars(every, end - 1, end)) {
+      n.velocity = 0.6f + 0.4f * static_cast<float>((n.beat - (end - 1) * kBar) / kBar);
+      out.push_back(n);
+    }
+  return out;
+}
+
 // The same notes an octave up, quieter: a doubling for the second time round.
 std::vector<Note> octaveUp(const std::vector<Note>& notes, float velocity) {
   std::vector<Note> out;
@@ -119,6 +131,7 @@ Buffer play() {
                            {{voice::bass, 0.4f, bassline(progression, 2, "R-RORFOR", 0.5, 0.9f)},
                             {voice::kick, 0.5f, pattern("0 1.5 2 3", n, kBar, 1.0f)},
                             {voice::snare, 0.26f, pattern("1 3", n, kBar, 1.0f)},
+                            {voice::snare, 0.2f, fills(n, "3.25 3.5 3.75")},
                             {voice::hat, 0.09f, pattern("0.5 1.5 2.5 3.5", n, kBar, 1.0f)},
                             {voice::hat, 0.05f, bars(pattern("0 1 2 3 3.75", n, kBar, 1.0f), 8, n)},
                             {voice::pluck, 0.32f, stabs},
@@ -142,6 +155,7 @@ Buffer play2() {
                             {voice::marimba, 0.35f, arpeggio(progression, 4, "0 2 1 2 0 2 1 2", 0.5, 0.8f)},
                             {voice::kick, 0.42f, pattern("0 2.5", n, kBar, 1.0f)},
                             {voice::snare, 0.2f, bars(pattern("1 3", n, kBar, 1.0f), 4, n)},
+                            {voice::snare, 0.16f, fills(n, "3.5 3.75")},
                             {voice::hat, 0.07f, pattern("0.5 1.5 2.5 3.5", n, kBar, 1.0f)},
                             {voice::keys, 0.22f, bars(chords(progression, 4, kBar, 0.6f), 8, n)},
                             {voice::bell, 0.2f, tune},
@@ -162,6 +176,7 @@ Buffer boss() {
                            {{voice::bass, 0.4f, bassline(progression, 2, "RRRROORRRRRROORF", 0.25, 0.9f)},
                             {voice::kick, 0.55f, pattern("0 1 2 3", n, kBar, 1.0f)},
                             {voice::snare, 0.32f, pattern("1 3 3.75", n, kBar, 1.0f)},
+                            {voice::snare, 0.24f, fills(n, "2 2.25 2.5 2.75 3.25 3.5")},
                             {voice::hat, 0.07f,
                              pattern("0 0.5 1 1.5 2 2.5 3 3.25 3.5", n, kBar, 1.0f)},
                             {voice::pad, 0.14f, chords(progression, 3, kBar, 1.0f)},
@@ -182,6 +197,7 @@ Buffer bossClear() {
                             {voice::bass, 0.36f, bassline(progression, 2, "R-FO", 1.0, 0.9f)},
                             {voice::kick, 0.4f, pattern("0 2", n, kBar, 1.0f)},
                             {voice::snare, 0.2f, bars(pattern("1 3", n, kBar, 1.0f), 8, n)},
+                            {voice::snare, 0.18f, fills(n, "3 3.25 3.5 3.75")},
                             {voice::hat, 0.05f, pattern("0.5 1.5 2.5 3.5", n, kBar, 1.0f)},
                             {voice::bell, 0.12f, arpeggio(progression, 5, "0 1 2 3 2 1 0 1", 0.5, 0.9f)},
                             {voice::lead, 0.2f, tune},
@@ -204,6 +220,7 @@ Buffer clear() {
                             {voice::pad, 0.15f, chords(progression, 3, kBar, 1.0f)},
                             {voice::kick, 0.38f, pattern("0 2", n, kBar, 1.0f)},
                             {voice::snare, 0.18f, pattern("1 3", n, kBar, 1.0f)},
+                            {voice::snare, 0.14f, fills(n, "3.5 3.75")},
                             {voice::hat, 0.06f, bars(pattern("0.5 1.5 2.5 3.5", n, kBar, 1.0f), 8, n)},
                             {voice::pluck, 0.55f, tune}}),
                 60.0 / bpm * 0.5);
