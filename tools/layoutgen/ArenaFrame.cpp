@@ -12,7 +12,7 @@ constexpr float kPortrait = 540.0f / 960.0f;
 // Screen heights (y in [-1, 1]): the marble sits this high, clear of the back
 // button; nothing stands above `kTopLimit`, which keeps it under the top bar.
 constexpr float kMarbleHeight = -0.6f;
-constexpr float kOtherCameraFloor = -0.8f;
+constexpr float kOtherCameraFloor = -0.7f;
 constexpr float kTopLimit = 0.3f;
 constexpr float kSideLimit = 0.85f;
 constexpr float kLongestField = 16.0f;
@@ -64,11 +64,13 @@ ArenaFrame arenaFrameAround(std::string_view zone, eng::Vec3 marble) {
   f.right = rightOf(f.forward);
   f.yaw = glm::degrees(std::atan2(f.forward.x, f.forward.z));
   f.marble = {marble.x, 0.0f, marble.z};
+  // A marble placed for another camera may stand off this camera's line; the field stays centred.
+  f.centreAcross = -glm::dot(f.marble - eng::Vec3(cam.position.x, 0.0f, cam.position.z), f.right);
   // The field runs on until a target's top would pass under the top bar.
   float len = 4.0f;
-  while (len < kLongestField && screenY(zone, f.at(len + kStep, 0.0f, 1.2f)) < kTopLimit) len += kStep;
+  while (len < kLongestField && screenY(zone, f.at(len + kStep, f.centreAcross, 1.2f)) < kTopLimit) len += kStep;
   f.length = len;
-  f.halfWidth = 0.9f * visibleHalfWidth(zone, f.at(-1.0f, 0.0f, 0.0f), f.right);
+  f.halfWidth = 0.9f * visibleHalfWidth(zone, f.at(-1.0f, f.centreAcross, 0.0f), f.right);
   return f;
 }
 

@@ -16,7 +16,8 @@ struct ArenaFrame {
   eng::Vec3 forward{0.0f};  // the camera's heading along the floor: the way a shot goes up the screen
   eng::Vec3 right{0.0f};
   float yaw = 0;            // degrees: turns a piece's +z onto `forward`
-  float halfWidth = 0;      // walls stand this far either side of the marble's line
+  float centreAcross = 0;   // the field's middle line, right of the marble: the camera's line
+  float halfWidth = 0;      // walls stand this far either side of the field's middle line
   float length = 0;         // from the marble to the back wall
 
   // A floor point `along` ahead of the marble and `across` to its right, at height `y`.

@@ -43,7 +43,8 @@ void targets(std::vector<Element>& out, const ArenaFrame& f, const std::string& 
   for (int i = 0; i < count; ++i) {
     const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) - 0.5f : 0.0f;
     const float along = 4.0f + rng.range(0.0f, f.length - 5.5f);
-    out.push_back(at(name, f.at(along, 2.0f * t * reach * spread, lift), f.euler(rng.range(0.0f, 90.0f))));
+    out.push_back(
+        at(name, f.at(along, f.centreAcross + 2.0f * t * reach * spread, lift), f.euler(rng.range(0.0f, 90.0f))));
   }
 }
 
@@ -57,12 +58,13 @@ void walls(std::vector<Element>& out, const ArenaFrame& f) {
   const float middle = (front + back) * 0.5f;
   const float across = 2.0f * f.halfWidth + 1.0f;
   const float along = back - front + 1.0f;
-  out.push_back(child(scaled(at("boxfence", f.at(back, 0.0f, 0.5f), f.euler()), {across, 1.0f, 1.0f}), "set_M_walls"));
-  out.push_back(child(scaled(at("boxfence", f.at(front, 0.0f, 0.5f), f.euler()), {across, 1.0f, 1.0f}), "set_M_walls"));
+  const float mid = f.centreAcross;
+  out.push_back(child(scaled(at("boxfence", f.at(back, mid, 0.5f), f.euler()), {across, 1.0f, 1.0f}), "set_M_walls"));
+  out.push_back(child(scaled(at("boxfence", f.at(front, mid, 0.5f), f.euler()), {across, 1.0f, 1.0f}), "set_M_walls"));
   out.push_back(
-      child(scaled(at("boxfence", f.at(middle, -f.halfWidth, 0.5f), f.euler(90.0f)), {along, 1.0f, 1.0f}), "set_M_walls"));
+      child(scaled(at("boxfence", f.at(middle, mid - f.halfWidth, 0.5f), f.euler(90.0f)), {along, 1.0f, 1.0f}), "set_M_walls"));
   out.push_back(
-      child(scaled(at("boxfence", f.at(middle, f.halfWidth, 0.5f), f.euler(90.0f)), {along, 1.0f, 1.0f}), "set_M_walls"));
+      child(scaled(at("boxfence", f.at(middle, mid + f.halfWidth, 0.5f), f.euler(90.0f)), {along, 1.0f, 1.0f}), "set_M_walls"));
 }
 
 std::vector<Element> arena(int zone, int number, eng::Random& rng) {
@@ -76,7 +78,7 @@ std::vector<Element> arena(int zone, int number, eng::Random& rng) {
   // The zone's table places the camera; the element only says how it sees.
   out.push_back(perspectiveCamera(f.marble, f.euler(), kArenaFov));
   const float fieldMiddle = (f.length - 3.2f) * 0.5f;
-  out.push_back(scaled(at(floorOf(zone), f.at(fieldMiddle, 0.0f, 0.0f), f.euler()),
+  out.push_back(scaled(at(floorOf(zone), f.at(fieldMiddle, f.centreAcross, 0.0f), f.euler()),
                        {(2.0f * f.halfWidth + 6.0f) / 10.0f, 1.0f, (f.length + 10.0f) / 10.0f}));
   walls(out, f);
   int clear = count;
@@ -103,8 +105,8 @@ std::vector<Element> arena(int zone, int number, eng::Random& rng) {
       break;
     case 12:
       targets(out, f, "pin", count, number, rng, 0.6f);
-      out.push_back(at("bumper", f.at(f.length * 0.45f, -0.45f * f.halfWidth, 0.0f)));
-      out.push_back(at("bumper", f.at(f.length * 0.45f, 0.45f * f.halfWidth, 0.0f)));
+      out.push_back(at("bumper", f.at(f.length * 0.45f, f.centreAcross - 0.45f * f.halfWidth, 0.0f)));
+      out.push_back(at("bumper", f.at(f.length * 0.45f, f.centreAcross + 0.45f * f.halfWidth, 0.0f)));
       break;
     case 333:
       out.push_back(at("mbContainer", f.at(-1.0f, 0.0f, 0.0f)));
