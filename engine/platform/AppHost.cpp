@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -120,6 +121,10 @@ void AppHost::openData() {
 
 bool AppHost::start() {
   openData();
+  if (options_.headless)
+    useSilentAudioOutput();
+  else
+    openAudioOutput();
   Application::setOpenUrlRecorder(options_.headless);
 
   RenderContextDef def;
