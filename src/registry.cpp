@@ -7,6 +7,11 @@
 #include "src/audio/bgcChan.h"
 #include "src/audio/bgm.h"
 #include "src/audio/buttonSoundOx.h"
+#include "src/camera/camChange.h"
+#include "src/camera/camEft.h"
+#include "src/camera/camFollow.h"
+#include "src/camera/camShake.h"
+#include "src/camera/zoneCam.h"
 #include "src/game/Gcont.h"
 #include "src/game/aySure.h"
 #include "src/game/backArrow.h"
@@ -44,6 +49,11 @@ namespace game {
 void registerGameTypes() {
   eng::TypeRegistry::get<eventCon>();
   eng::TypeRegistry::get<Gcont>();
+  eng::TypeRegistry::get<camChange>();
+  eng::TypeRegistry::get<camShake>();
+  eng::TypeRegistry::get<camFollow>();
+  eng::TypeRegistry::get<zoneCam>();
+  eng::TypeRegistry::get<camEft>();
   eng::TypeRegistry::get<stageNum>();
   eng::TypeRegistry::get<startBt>();
   eng::TypeRegistry::get<reStart>();

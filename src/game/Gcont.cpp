@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "src/camera/camChange.h"
 #include "src/game/PrefKeys.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/StageChoice.h"
@@ -248,7 +249,8 @@ eng::Routine Gcont::arrowAct() {
 
 eng::Routine Gcont::ckVcamEvt() {
   co_await eng::waitSeconds(0.1);
-  if (eng::findWithTag("vcamEvt")) scene::call(scene::instanceOf("camChange"), "vcamEvt");
+  if (!eng::findWithTag("vcamEvt")) co_return;
+  if (camChange* cc = camChange::instance()) cc->startRoutine("vcamEvt", cc->vcamEvt());
 }
 
 eng::Routine Gcont::vcrecam() {
@@ -257,9 +259,7 @@ eng::Routine Gcont::vcrecam() {
   co_await eng::waitRealSeconds(5);
   ec = eventCon::instance();
   if (!ec || !ec->vcamAct) co_return;
-  eng::Component* cc = scene::instanceOf("camChange");
-  const auto busy = scene::field(cc, "drRtmc");
-  if (!(busy && busy->is_boolean() && busy->get<bool>())) scene::call(cc, "rtMainCam");
+  camChange::returnHomeUnlessReturning();
   ec->vcamAct = false;
 }
 

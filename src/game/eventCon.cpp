@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Application.h"
+#include "src/camera/StoreCameraRoutines.h"
 #include "src/game/Gcont.h"
 #include "src/game/BestScoreText.h"
 #include "src/game/PrefKeys.h"
@@ -228,6 +229,10 @@ void eventCon::contiMbPosiW() {
   contiMbPosi[n - 1] = pos;
 }
 
+eng::Routine eventCon::camChan() { return camera::handOverToRunCamera(); }
+
+eng::Routine eventCon::rigCamShake(float time) { return camera::rigCamShake(time); }
+
 void eventCon::reflect(eng::TypeBuilder<eventCon>& b) {
   b.order(-200)
       .singleton([] { return eventCon::instance(); })
@@ -279,6 +284,8 @@ void eventCon::reflect(eng::TypeBuilder<eventCon>& b) {
       .method("DtsaveTt", &eventCon::DtsaveTt)
       .method("DtsaveTtClr", &eventCon::DtsaveTtClr)
       .method("upCoin", &eventCon::upCoin)
+      .method("camChan", &eventCon::camChan)
+      .method("rigCamShake", &eventCon::rigCamShake)
       .method("contiMbPosiW", &eventCon::contiMbPosiW);
 }
 

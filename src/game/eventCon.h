@@ -79,6 +79,8 @@ public:
   void DtsaveTt();
   void DtsaveTtClr();
   eng::Routine upCoin(int n);
+  eng::Routine camChan();
+  eng::Routine rigCamShake(float time);
   void contiMbPosiW();
 
   static void reflect(eng::TypeBuilder<eventCon>& b);

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/anim/Animator.h"
+#include "src/camera/camChange.h"
 #include "src/game/Gcont.h"
 #include "src/game/PrefKeys.h"
 #include "src/game/SceneAccess.h"
@@ -40,15 +41,13 @@ constexpr float kCoinPassRadius = 0.3f;
 
 bool named(const eng::GameObject& obj, std::string_view name) { return obj.name() == name; }
 
-eng::Component* camChange() { return scene::instanceOf("camChange"); }
-
 void shakeCamera() {
   if (eventCon* ec = eventCon::instance()) scene::call(ec, "rigCamShake", json::array({1}));
 }
 
-void returnToMainCamera() { scene::call(camChange(), "rtMainCam"); }
-
-bool flagSet(const std::optional<json>& v) { return v && v->is_boolean() && v->get<bool>(); }
+void returnToMainCamera() {
+  if (camChange* cc = camChange::instance()) cc->startRoutine("rtMainCam", cc->rtMainCam());
+}
 
 eng::Material* rendererMaterial(const eng::GameObject* obj) {
   auto* r = obj ? obj->getComponent<eng::MeshRenderer>() : nullptr;
@@ -213,8 +212,7 @@ void balls::onCollisionEnter(const eng::Collision& c) {
   if (other.compareTag("ground")) return;
 
   if (ec && ec->vcamAct && mode != 5) {
-    eng::Component* cc = camChange();
-    if (!flagSet(scene::field(cc, "drRtmc"))) scene::call(cc, "rtMainCam");
+    camChange::returnHomeUnlessReturning();
     ec->vcamAct = false;
   }
 
@@ -361,7 +359,7 @@ void balls::onTriggerEnter(eng::Collider& collider) {
     } else if (named(other, "evtcTrg_fallow")) {
       marble::startIfBound(*this, "evtcTrg_fallow");
     } else if (named(other, "evtcTrg_stayLook")) {
-      marble::startIfBound(camChange(), "evtcTrg_stayLook");
+      if (camChange* cc = camChange::instance()) cc->startRoutine("evtcTrg_stayLook", cc->evtcTrg_stayLook());
     }
   } else if (mode == 3 && named(other, "holeCheck") && !named(self, "marbleBlk")) {
     addScore(10);
@@ -476,6 +474,11 @@ void balls::crack() {
   eng::destroy(&self);
 }
 
+eng::Routine balls::evtcTrg_fallow() {
+  camChange::followMarble(gameObject());
+  co_return;
+}
+
 void balls::reflect(eng::TypeBuilder<balls>& b) {
   b.field("tac", &balls::tac)
       .field("tuk", &balls::tuk)
@@ -501,7 +504,8 @@ void balls::reflect(eng::TypeBuilder<balls>& b) {
       .method("scrup", &balls::scrup)
       .method("crrst", &balls::crrst)
       .method("rr_crrst", &balls::rr_crrst)
-      .method("crack", &balls::crack);
+      .method("crack", &balls::crack)
+      .method("evtcTrg_fallow", &balls::evtcTrg_fallow);
 }
 
 }  // namespace game

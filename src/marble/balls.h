@@ -49,6 +49,8 @@ public:
 
   void fireTookSnd();
   void scrup();
+  // The follow camera its trigger asks for.
+  eng::Routine evtcTrg_fallow();
   void crrst();
   void rr_crrst();
   void crack();
