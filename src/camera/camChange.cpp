@@ -14,6 +14,13 @@ namespace game {
 namespace {
 constexpr const char* kStayLook = "evtCam_stayLook";
 constexpr const char* kFollowCamera = "vcamfallow";
+
+eng::GameObject* eventCamera(std::string_view name) {
+  eng::GameObject* cams = eng::find("Cams");
+  return cams ? cams->child(name) : nullptr;
+}
+
+eng::GameObject* stayLookCamera() { return eventCamera(kStayLook); }
 }  // namespace
 
 eng::Ref<camChange> camChange::instance_;
@@ -66,7 +73,7 @@ eng::Routine camChange::rtMainCam() {
   camera::setVcamEnabled(vcMain.get(), true);
   if (vcfallow) vcfallow->setActive(false);
   // The stay-look camera stands in for the follow camera only until this return.
-  camera::setVcamEnabled(eng::find(kStayLook), false);
+  if (eng::GameObject* stay = stayLookCamera()) stay->setActive(false);
   co_await eng::waitRealSeconds(kReturnSeconds);
   if (camera::vcamEnabled(vcMain.get())) camera::setVcamEnabled(vcMain.get(), false);
   if (const Gcont* gc = Gcont::instance()) eng::Time::setTimeScale(gc->tScale);
@@ -74,7 +81,9 @@ eng::Routine camChange::rtMainCam() {
 }
 
 eng::Routine camChange::evtcTrg_stayLook() {
-  eng::GameObject* stay = eng::find(kStayLook);
+  // It waits inactive among the event cameras, so a build puts it away with them.
+  eng::GameObject* stay = stayLookCamera();
+  if (stay) stay->setActive(true);
   eng::VirtualCamera* look = camera::vcamOf(stay);
   if (look) look->setEnabled(true);
   if (eng::VirtualCamera* follow = camera::vcamOf(vcfallow.get()); follow && follow->enabled()) {
@@ -113,8 +122,7 @@ void camChange::followMarble(eng::GameObject& marble) {
     ec->vcamAct = true;
   }
   camera::setVcamEnabled(eng::find("vcamMain"), true);
-  eng::GameObject* cams = eng::find("Cams");
-  eng::GameObject* follow = cams ? cams->child(kFollowCamera) : nullptr;
+  eng::GameObject* follow = eventCamera(kFollowCamera);
   if (follow) follow->setActive(true);
   if (camChange* cc = instance()) cc->vcfallow = follow;
   marble.transform().setRotation({1, 0, 0, 0});

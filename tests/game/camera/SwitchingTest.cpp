@@ -113,15 +113,22 @@ TEST_F(CameraTest, TheStayLookCameraTakesOverTheFollowCamerasTargetUntilTheRetur
   frames(2);
 
   switcher().startRoutine("evtcTrg_stayLook", switcher().evtcTrg_stayLook());
-  eng::VirtualCamera* stay = vcam("evtCam_stayLook");
-  ASSERT_NE(stay, nullptr);
-  EXPECT_TRUE(stay->enabled());
+  eng::GameObject* stayObject = at("Cams")->child("evtCam_stayLook");
+  ASSERT_NE(stayObject, nullptr);
+  eng::VirtualCamera* stay = stayObject->getComponent<eng::VirtualCamera>();
+  EXPECT_TRUE(stay->isActiveAndEnabled());
   EXPECT_EQ(stay->lookAt.get(), &marble->transform());
   EXPECT_FALSE(follow->activeSelf());
   EXPECT_FALSE(vcam("vcamMain")->enabled());
 
   camChange::returnHomeUnlessReturning();
-  EXPECT_FALSE(stay->enabled()) << "the stay-look camera lasts only until the next return";
+  EXPECT_FALSE(stay->isActiveAndEnabled()) << "the stay-look camera lasts only until the next return";
+
+  switcher().startRoutine("evtcTrg_stayLook", switcher().evtcTrg_stayLook());
+  frames(kReturnFrames + 1);
+  game::Gcont::instance()->rxml(0);
+  frames(1);
+  EXPECT_FALSE(stay->isActiveAndEnabled()) << "a build puts the stay-look camera away";
 }
 
 TEST_F(CameraTest, TheIntroCameraShowsForFourAndAHalfSecondsAfterOne) {
