@@ -36,6 +36,8 @@
 #include "src/progress/lockTutorBt.h"
 #include "src/progress/tutor.h"
 #include "src/progress/tutorNextButton.h"
+#include "src/stage/rr_cModeLoader.h"
+#include "src/stage/rr_elecWallLoader.h"
 #include "src/ui/I18NText.h"
 #include "src/ui/buttonUrl.h"
 #include "src/ui/close.h"
@@ -84,6 +86,8 @@ void registerGameTypes() {
   eng::TypeRegistry::get<tutorNextButton>();
   eng::TypeRegistry::get<lockTutorBt>();
   eng::TypeRegistry::get<Destroyer_tutor>();
+  eng::TypeRegistry::get<rr_cModeLoader>();
+  eng::TypeRegistry::get<rr_elecWallLoader>();
   eng::TypeRegistry::get<bgm>();
   eng::TypeRegistry::get<bgcChan>();
   eng::TypeRegistry::get<audioCl>();

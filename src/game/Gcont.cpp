@@ -32,6 +32,7 @@
 #include "src/game/ZoneAndStage.h"
 #include "src/game/eventCon.h"
 #include "src/game/stageNum.h"
+#include "src/stage/CourseBuild.h"
 #include "src/stage/StageBuilder.h"
 
 namespace game {
@@ -457,6 +458,17 @@ eng::Routine Gcont::rtt() {
 
 void Gcont::rxml(int stgN) { StageBuilder(*this).rxml(stgN); }
 
+void Gcont::ranArry(std::vector<int>& rar) {
+  eng::Random& rng = eng::Random::global();
+  const int n = static_cast<int>(rar.size());
+  for (int i = 0; i < n; ++i)
+    std::swap(rar[static_cast<size_t>(i)], rar[static_cast<size_t>(rng.rangeInclusive(i, n - 1))]);
+  temann = rar;
+  ranrangOk = true;
+}
+
+eng::Routine Gcont::cModeLoad(float cMloderPos_z) { return course::build(*this, cMloderPos_z); }
+
 void Gcont::reflect(eng::TypeBuilder<Gcont>& b) {
   b.order(-100)
       .singleton([] { return Gcont::instance(); })
@@ -559,7 +571,9 @@ void Gcont::reflect(eng::TypeBuilder<Gcont>& b) {
       .method("clr", &Gcont::clr)
       .method("retry", &Gcont::retry)
       .method("rtt", &Gcont::rtt)
-      .method("rxml", &Gcont::rxml);
+      .method("rxml", &Gcont::rxml)
+      .method("ranArry", &Gcont::ranArry)
+      .method("cModeLoad", &Gcont::cModeLoad);
 }
 
 }  // namespace game

@@ -129,6 +129,11 @@ public:
   // Resets the per-stage state and shows the title; the stage builder
   // replaces it with the full build.
   void rxml(int stgN);
+  // Shuffles `rar` in place (each place swapped with a uniform pick from it
+  // to the end); `temann` then holds the shuffled list.
+  void ranArry(std::vector<int>& rar);
+  // The course stretch of the run loader at world z `cMloderPos_z`.
+  eng::Routine cModeLoad(float cMloderPos_z);
 
   static void reflect(eng::TypeBuilder<Gcont>& b);
 

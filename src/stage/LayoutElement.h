@@ -8,8 +8,9 @@
 
 namespace game {
 
-// Stage elements and base elements follow slightly different name rules.
-enum class LayoutPass { stage, base };
+// Stage elements, base elements and the course slices a run loader copies
+// follow slightly different name rules.
+enum class LayoutPass { stage, base, course };
 
 enum class ElementKind {
   skipped,      // "ground…" decor in a stage element

@@ -133,7 +133,7 @@ ElementKind LayoutRules::classify(std::string_view name, LayoutPass pass) const 
   if (hasTemplate(name)) {
     if (stage && name == "rr_Car") return ElementKind::car;
     if (stage && name == "ms") return ElementKind::collector;
-    if (!stage && name == "marble") return ElementKind::marble;
+    if (pass == LayoutPass::base && name == "marble") return ElementKind::marble;
     return ElementKind::templated;
   }
   if (hasSceneObject(name)) {
@@ -197,12 +197,13 @@ LayoutElement LayoutRules::readElement(const eng::XmlNode& node, int index, cons
 
   if (const std::optional<std::string> parent = node.childText("parentName"); parent && !parent->empty()) {
     e.parentName = *parent;
-    if (built.find(*parent) == built.end() && !hasSceneObject(*parent))
+    // A course slice hangs an element whose parent is gone under "basic" instead.
+    if (pass != LayoutPass::course && built.find(*parent) == built.end() && !hasSceneObject(*parent))
       r.fail("parentName", "names no object: \"" + *parent + "\" (a group must come before the elements it holds)");
   }
 
   if (e.isGroup()) readChildNum(node, r, e);
-  if (e.kind == ElementKind::controller && pass == LayoutPass::stage)
+  if (e.kind == ElementKind::controller && pass != LayoutPass::base)
     e.settings = StageSettings{r.requiredInt("mbNum"), r.requiredInt("mode"), r.requiredInt("clrNum")};
   if (e.kind == ElementKind::mainCamera) readCamera(node, r, e);
   return e;

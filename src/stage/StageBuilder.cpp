@@ -220,17 +220,34 @@ LayoutRules StageBuilder::rulesFor(const std::vector<eng::XmlNode>& selected) co
   return LayoutRules(std::move(templates), [](std::string_view name) { return eng::find(name) != nullptr; });
 }
 
-void StageBuilder::report(const LayoutProblem& p) const {
-  eng::log::error("stage build: {}", p.format(gc_.xmlDoc ? gc_.xmlDoc->sourceName() : std::string("objPosi")));
+void StageBuilder::report(const LayoutProblem& p, bool once) const {
+  const std::string message =
+      "stage build: " + p.format(gc_.xmlDoc ? gc_.xmlDoc->sourceName() : std::string("objPosi"));
+  if (once) {
+    eng::log::errorOnce("layout-" + p.stageId + "-" + std::to_string(p.index), message);
+  } else {
+    eng::log::error("{}", message);
+  }
 }
 
-void StageBuilder::reportFirstProblem(const LayoutReading& reading, const LayoutElement& e) const {
+void StageBuilder::reportFirstProblem(const LayoutReading& reading, const LayoutElement& e, bool once) const {
   for (const LayoutProblem& p : reading.problems)
     if (p.index == e.index && p.isError()) {
-      report(p);
+      report(p, once);
       return;
     }
-  report({reading.stageId, e.name, e.index, "", "malformed element"});
+  report({reading.stageId, e.name, e.index, "", "malformed element"}, once);
+}
+
+void StageBuilder::reportMalformedOnce(const LayoutReading& reading, const LayoutElement& e) const {
+  reportFirstProblem(reading, e, true);
+}
+
+void StageBuilder::buildCourseElement(const LayoutElement& e, std::string_view stageId, float zOffset) {
+  stageId_ = stageId;
+  LayoutElement along = e;
+  along.position.z += zOffset;
+  buildElement(along, LayoutPass::course);
 }
 
 LayoutRules::NameSet StageBuilder::stagePass() {
@@ -291,17 +308,19 @@ void StageBuilder::buildElement(const LayoutElement& e, LayoutPass pass) {
   eng::Transform* parent = gc_.bas ? &gc_.bas->transform() : nullptr;
   if (!e.parentName.empty()) {
     eng::GameObject* named = eng::find(e.parentName);
-    if (!named) {
+    if (!named && pass == LayoutPass::course) {
+      named = gc_.bas.get();
+    } else if (!named) {
       report({stageId_, e.name, e.index, "parentName", "names no object: \"" + e.parentName + "\""});
       return;
     }
-    parent = &named->transform();
+    parent = named ? &named->transform() : nullptr;
   }
   gc_.parentT = parent;
 
   if (e.isGroup()) {
     eng::GameObject* group = eng::Scene::active().createObject(e.name, e.position, eng::quatFromEuler(e.euler));
-    if (pass == LayoutPass::stage && e.scale) group->transform().setLocalScale(*e.scale);
+    if (pass != LayoutPass::base && e.scale) group->transform().setLocalScale(*e.scale);
     group->transform().setParent(parent, true);
     if (e.childNum) Gcont::childNumber = *e.childNum;
     return;
@@ -367,13 +386,13 @@ void StageBuilder::finishTemplate(const LayoutElement& e) {
 }
 
 void StageBuilder::placeSceneObject(const LayoutElement& e, eng::GameObject& obj, LayoutPass pass) {
+  if (pass == LayoutPass::course) {
+    if (e.kind == ElementKind::controller && e.settings) applySettings(*e.settings);
+    return;
+  }
   obj.transform().setPosition(e.position);
   obj.transform().setEulerAngles(e.euler);
-  if (e.kind == ElementKind::controller && pass == LayoutPass::stage && e.settings) {
-    gc_.con_mbNum = e.settings->mbNum;
-    gc_.con_mode = e.settings->mode;
-    gc_.con_clrNum = e.settings->clrNum;
-  }
+  if (e.kind == ElementKind::controller && pass == LayoutPass::stage && e.settings) applySettings(*e.settings);
   if (e.kind != ElementKind::mainCamera || !e.camera) return;
   if (auto* cam = obj.getComponent<eng::Camera>()) {
     cam->orthographic = e.camera->orthographic;
@@ -388,6 +407,12 @@ void StageBuilder::placeSceneObject(const LayoutElement& e, eng::GameObject& obj
     obj.transform().setPosition(place.position);
     obj.transform().setEulerAngles(place.euler);
   }
+}
+
+void StageBuilder::applySettings(const StageSettings& settings) {
+  gc_.con_mbNum = settings.mbNum;
+  gc_.con_mode = settings.mode;
+  gc_.con_clrNum = settings.clrNum;
 }
 
 void StageBuilder::mergeAndWeather() {

@@ -40,6 +40,17 @@ public:
   // The base "MainCamera" element is left out on these counters.
   static bool skipsBaseCamera(int stgN, int stgnTop);
 
+  // The rules for reading `selected`, knowing the templates its elements name.
+  LayoutRules rulesFor(const std::vector<eng::XmlNode>& selected) const;
+  // One element of a course slice of stage `stageId`, `zOffset` further along
+  // the tube, placed as the stage pass places it save for the course's rules:
+  // a parent that is gone means "basic", and of the existing scene objects only
+  // the controller's element has an effect.
+  void buildCourseElement(const LayoutElement& e, std::string_view stageId, float zOffset);
+  // The first error of a malformed element, logged once per run of the game
+  // however often its slice is drawn again.
+  void reportMalformedOnce(const LayoutReading& reading, const LayoutElement& e) const;
+
 private:
   void reset(int stgN);
   // Returns the names of the groups and templates it built.
@@ -56,9 +67,9 @@ private:
   eng::GameObject* buildTemplate(const LayoutElement& e, LayoutPass pass, eng::Transform* parent);
   void finishTemplate(const LayoutElement& e);
   void placeSceneObject(const LayoutElement& e, eng::GameObject& obj, LayoutPass pass);
-  void report(const LayoutProblem& p) const;
-  void reportFirstProblem(const LayoutReading& reading, const LayoutElement& e) const;
-  LayoutRules rulesFor(const std::vector<eng::XmlNode>& selected) const;
+  void applySettings(const StageSettings& settings);
+  void report(const LayoutProblem& p, bool once = false) const;
+  void reportFirstProblem(const LayoutReading& reading, const LayoutElement& e, bool once = false) const;
 
   Gcont& gc_;
   eventCon* ec_ = nullptr;

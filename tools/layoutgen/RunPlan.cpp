@@ -1,5 +1,8 @@
 #include "tools/layoutgen/RunPlan.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "tools/layoutgen/Placement.h"
 #include "tools/layoutgen/Theme.h"
@@ -11,6 +14,15 @@ namespace {
 constexpr float kCourseStart = 20.0f;
 constexpr float kCourseEnd = 505.0f;
 constexpr float kLoaderZ = 540.0f;
+
+// Course loaders copy slices of z in [-70, 510] out of a stage. Gems close
+// every gap longer than kMaxGap there, so whatever window a loader draws cuts
+// something; the stretch just around the car's start stays clear.
+constexpr float kWindowStart = -70.0f;
+constexpr float kClearBehindCar = -10.0f;
+constexpr float kMaxGap = 40.0f;
+// Behind every window, so no slice ever copies the clean-up trigger.
+constexpr float kDestroyerZ = -80.0f;
 
 int runMode(int zone, int number) {
   if (zone == 999) return number % 3 == 2 ? 4 : 1;
@@ -44,12 +56,31 @@ void addCourse(std::vector<Element>& out, int zone, int number, int mode, eng::R
   }
 }
 
+Element gemAt(float z) { return onTube({"rr_gem", 0.0f, z, 0.8f, eng::Vec3(1.0f)}, "rr_gem", 0.0f); }
+
+// Gems from `from` to `to`, both ends included, wherever the pieces already
+// in `out` leave more than kMaxGap between them.
+void fillGaps(std::vector<Element>& out, float from, float to) {
+  std::vector<float> zs{from, to};
+  for (const Element& e : out)
+    if (e.position.z > from && e.position.z < to) zs.push_back(e.position.z);
+  std::sort(zs.begin(), zs.end());
+  out.push_back(gemAt(from));
+  for (size_t i = 1; i < zs.size(); ++i) {
+    const float gap = zs[i] - zs[i - 1];
+    const int pieces = static_cast<int>(std::ceil(gap / kMaxGap));
+    for (int k = 1; k < pieces; ++k)
+      out.push_back(gemAt(zs[i - 1] + gap * static_cast<float>(k) / static_cast<float>(pieces)));
+  }
+  out.push_back(gemAt(to));
+}
+
 // Car, tube, follow camera, clean-up and the first loader: what every run stands on.
 void addRunFrame(std::vector<Element>& out, float endZ) {
   out.push_back(at("rr_Car", {0.0f, 0.0f, 0.0f}));
   out.push_back(at("rr_Cylinder", {0.0f, 0.0f, 0.0f}));
   out.push_back(at("vcamFollow_rr", {0.0f, 3.5f, -7.0f}, {12.0f, 0.0f, 0.0f}));
-  out.push_back(at("destroyer", {0.0f, kTubeRadius, -60.0f}));
+  out.push_back(at("destroyer", {0.0f, kTubeRadius, kDestroyerZ}));
   out.push_back(at("rr_cModeLoader.0", {0.0f, kTubeRadius, kLoaderZ}));
   out.push_back(at("rr_endCheck", {0.0f, kTubeRadius, endZ}));
   // The start portal stands just behind the window, so no slice ever copies it.
@@ -67,6 +98,8 @@ std::vector<Element> runStage(int zone, int number, eng::Random& rng) {
   addRunFrame(out, kLoaderZ * static_cast<float>(2 + number / 4) + 260.0f);
   if (zone == 999) out.push_back(at("eventScene", {0.0f, 0.0f, -1000.0f}));
   addCourse(out, zone, number, mode, rng);
+  fillGaps(out, kWindowStart, kClearBehindCar);
+  fillGaps(out, kCourseStart, kCourseEnd);
   return out;
 }
 
