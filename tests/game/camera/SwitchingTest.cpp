@@ -68,6 +68,7 @@ TEST_F(ReturnHome, AReturnUnderWayIsNotStartedAgain) {
   camChange::returnHomeUnlessReturning();
   frames(kReturnFrames - 60 + 1);
   EXPECT_EQ(switcher().drRtmc, 0) << "the second request must not stretch the first return";
+  EXPECT_FALSE(switcher().isRoutineRunning("rtMainCam")) << "nor start a second one";
   EXPECT_FALSE(vcam("vcamMain")->enabled());
 }
 
@@ -81,6 +82,7 @@ TEST_F(ReturnHome, TheLateReturnAfterAShotRespectsAReturnUnderWay) {
   EXPECT_EQ(switcher().drRtmc, 1) << "the late return found one under way and left it alone";
   frames(kReturnFrames - 30);
   EXPECT_EQ(switcher().drRtmc, 0);
+  EXPECT_FALSE(switcher().isRoutineRunning("rtMainCam"));
 }
 
 TEST_F(ReturnHome, ARebuildStoppingTheReturnDoesNotBlockTheNextOne) {
