@@ -224,7 +224,7 @@ void StageBuilder::report(const LayoutProblem& p, bool once) const {
   const std::string message =
       "stage build: " + p.format(gc_.xmlDoc ? gc_.xmlDoc->sourceName() : std::string("objPosi"));
   if (once) {
-    eng::log::errorOnce("layout-" + p.stageId + "-" + std::to_string(p.index), message);
+    eng::log::errorOnce(message, message);
   } else {
     eng::log::error("{}", message);
   }
