@@ -29,6 +29,10 @@
 #include "src/marble/BallTg.h"
 #include "src/marble/ScorePopup.h"
 #include "src/marble/balls.h"
+#include "src/marble/camTouchCon.h"
+#include "src/marble/connectCamTouchCon.h"
+#include "src/marble/nodragcoin.h"
+#include "src/marble/padMarkers.h"
 #include "src/objects/TimeStopper.h"
 #include "src/objects/tChanger.h"
 #include "src/objects/tStoperOnenable.h"
@@ -36,6 +40,7 @@
 #include "src/progress/lockTutorBt.h"
 #include "src/progress/tutor.h"
 #include "src/progress/tutorNextButton.h"
+#include "src/stage/CourseSweeper.h"
 #include "src/stage/rr_cModeLoader.h"
 #include "src/stage/rr_elecWallLoader.h"
 #include "src/ui/I18NText.h"
@@ -61,6 +66,11 @@ void registerGameTypes() {
   eng::TypeRegistry::get<reStart>();
   eng::TypeRegistry::get<balls>();
   eng::TypeRegistry::get<BallTg>();
+  eng::TypeRegistry::get<camTouchCon>();
+  eng::TypeRegistry::get<connectCamTouchCon>();
+  eng::TypeRegistry::get<nodragcoin>();
+  eng::TypeRegistry::get<inputCamera>();
+  eng::TypeRegistry::get<moveBall>();
   eng::TypeRegistry::get<ScorePopup>();
   eng::TypeRegistry::get<aySure>();
   eng::TypeRegistry::get<yesOno>();
@@ -87,6 +97,7 @@ void registerGameTypes() {
   eng::TypeRegistry::get<lockTutorBt>();
   eng::TypeRegistry::get<Destroyer_tutor>();
   eng::TypeRegistry::get<rr_cModeLoader>();
+  eng::TypeRegistry::get<CourseSweeper>();
   eng::TypeRegistry::get<rr_elecWallLoader>();
   eng::TypeRegistry::get<bgm>();
   eng::TypeRegistry::get<bgcChan>();

@@ -18,6 +18,8 @@ inline constexpr float kWindowSpacing = 60.0f;
 // The random edge of each element's window.
 inline constexpr float kEdgeLow = -10.0f;
 inline constexpr float kEdgeHigh = 30.0f;
+// The lowest z of a stage a course window can reach, its own course's start.
+inline constexpr float kLowestCourseZ = kEdgeLow - kWindowLength;
 
 // Inclusive range of stage numbers a zone may offer.
 struct StageDraw {
