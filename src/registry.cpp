@@ -29,10 +29,6 @@
 #include "src/marble/BallTg.h"
 #include "src/marble/ScorePopup.h"
 #include "src/marble/balls.h"
-#include "src/marble/camTouchCon.h"
-#include "src/marble/connectCamTouchCon.h"
-#include "src/marble/nodragcoin.h"
-#include "src/marble/padMarkers.h"
 #include "src/objects/TimeStopper.h"
 #include "src/objects/tChanger.h"
 #include "src/objects/tStoperOnenable.h"
@@ -66,11 +62,6 @@ void registerGameTypes() {
   eng::TypeRegistry::get<reStart>();
   eng::TypeRegistry::get<balls>();
   eng::TypeRegistry::get<BallTg>();
-  eng::TypeRegistry::get<camTouchCon>();
-  eng::TypeRegistry::get<connectCamTouchCon>();
-  eng::TypeRegistry::get<nodragcoin>();
-  eng::TypeRegistry::get<inputCamera>();
-  eng::TypeRegistry::get<moveBall>();
   eng::TypeRegistry::get<ScorePopup>();
   eng::TypeRegistry::get<aySure>();
   eng::TypeRegistry::get<yesOno>();
