@@ -17,8 +17,9 @@ bool inWindow(float z, float u, float zz, float loaderZ, int zoneIndex) {
 }
 
 bool isSkippedName(std::string_view name, bool (*followCameraExists)()) {
-  for (std::string_view once :
-       {"rr_Car", "rr_Cylinder", "rr_endCheck", "rr_kel_ptk_blackHole", "rr_warpPframeSet", "set_warpPort"})
+  // A copied loader would start a course build of its own, and its copies theirs, without end.
+  for (std::string_view once : {"rr_Car", "rr_Cylinder", "rr_endCheck", "rr_kel_ptk_blackHole", "rr_warpPframeSet",
+                                "set_warpPort", "rr_cModeLoader.0"})
     if (name == once) return true;
   return name == "vcamFollow_rr" && followCameraExists();
 }

@@ -79,7 +79,7 @@ TEST(CourseSkippedNames, OncePerStageObjectsAreNeverCopied) {
   const auto present = [] { return true; };
   const auto absent = [] { return false; };
   for (const char* name : {"rr_Car", "rr_Cylinder", "rr_endCheck", "rr_kel_ptk_blackHole", "rr_warpPframeSet",
-                           "set_warpPort"}) {
+                           "set_warpPort", "rr_cModeLoader.0"}) {
     EXPECT_TRUE(course::isSkippedName(name, absent)) << name;
   }
   EXPECT_TRUE(course::isSkippedName("vcamFollow_rr", present));
