@@ -1,7 +1,5 @@
 #include "engine/data/Resources.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <map>
 #include <sstream>
