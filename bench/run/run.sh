@@ -20,10 +20,12 @@ script() {
   echo 'until title:exists == true'
   echo 'frames 2'
   echo 'call Canvas/title/startBt.startBt.sttbt'
+  # Hazards the car lands on must not end the run before the last loader.
+  echo 'set rr_Car/rider.balls.invin true'
   echo 'frames 30'
   n=0
   while [ "$n" -lt "$1" ]; do
-    echo "set rr_Car:position [0, 0, $((540 * (n + 1)))]"
+    echo "set rr_Car:position [0, 6, $((540 * (n + 1)))]"
     echo "until Gcont.rr_cModeLoaderN == $((n + 1)) max 1"
     echo 'frames 90'
     n=$((n + 1))

@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes as the stage layout document, read and
-// built against a small scene. A crash or a sanitizer report is a finding;
+// built against a small scene, then cut into course slices as a run's
+// loaders do. A crash or a sanitizer report is a finding;
 // logged layout errors are the expected answer to garbage.
 #include <cstddef>
 #include <cstdint>
@@ -73,6 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gc.tsn = id;
     gc.temaN = id.substr(0, id.find('-'));
     game::StageBuilder(gc, [] { return game::StageBuilder::Date{2026, 12, 24}; }).rxml(static_cast<int>(size));
+    world.scene->processDestroys();
+  }
+  // A run's course: slices of the zones' stages copied ahead of a loader, all at once as the first stretch is.
+  for (float loaderZ : {540.0f, 1080.0f}) {
+    gc.fstt = true;
+    gc.startRoutine("cModeLoad", gc.cModeLoad(loaderZ));
     world.scene->processDestroys();
   }
   eng::Scene::setActive(nullptr);

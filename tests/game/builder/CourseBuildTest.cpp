@@ -97,6 +97,8 @@ TEST_F(CourseBuildTest, ControllerElementSetsTheStageSettingsAndMovesNothing) {
 }
 
 TEST_F(CourseBuildTest, MalformedElementIsSkippedAndLoggedOnceWhereItIs) {
+  // A name of its own: reports are once per message for the whole process.
+  gc().xmlDoc = eng::XmlDocument::parse(courseLayout(), "course-malformed.xml");
   eng::log::LogCapture log;
   buildAtOnce(540);
   buildAtOnce(1080);
@@ -105,7 +107,7 @@ TEST_F(CourseBuildTest, MalformedElementIsSkippedAndLoggedOnceWhereItIs) {
   for (const std::string& line : log.lines())
     if (line.find("field \"x\"") != std::string::npos) {
       ++reports;
-      EXPECT_NE(line.find("course.xml"), std::string::npos) << line;
+      EXPECT_NE(line.find("course-malformed.xml"), std::string::npos) << line;
       EXPECT_NE(line.find("\"block\""), std::string::npos) << line;
       EXPECT_NE(line.find("-15: element "), std::string::npos) << line;
     }
