@@ -29,6 +29,11 @@
 #include "src/marble/BallTg.h"
 #include "src/marble/ScorePopup.h"
 #include "src/marble/balls.h"
+#include "src/marble/featherRb.h"
+#include "src/marble/grudchk.h"
+#include "src/marble/holeCheck.h"
+#include "src/marble/mbContainer.h"
+#include "src/marble/velocitySound.h"
 #include "src/objects/TimeStopper.h"
 #include "src/objects/tChanger.h"
 #include "src/objects/tStoperOnenable.h"
@@ -62,6 +67,11 @@ void registerGameTypes() {
   eng::TypeRegistry::get<reStart>();
   eng::TypeRegistry::get<balls>();
   eng::TypeRegistry::get<BallTg>();
+  eng::TypeRegistry::get<mbContainer>();
+  eng::TypeRegistry::get<holeCheck>();
+  eng::TypeRegistry::get<grudchk>();
+  eng::TypeRegistry::get<featherRb>();
+  eng::TypeRegistry::get<velocitySound>();
   eng::TypeRegistry::get<ScorePopup>();
   eng::TypeRegistry::get<aySure>();
   eng::TypeRegistry::get<yesOno>();

@@ -14,7 +14,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/vcam/VirtualCamera.h"
 #include "engine/anim/Animator.h"
 #include "src/camera/camChange.h"
 #include "src/game/Gcont.h"
@@ -25,6 +27,7 @@
 #include "src/game/eventCon.h"
 #include "src/marble/GemRule.h"
 #include "src/marble/MarbleScene.h"
+#include "src/marble/velocitySound.h"
 
 namespace game {
 namespace {
@@ -32,12 +35,25 @@ using nlohmann::json;
 
 constexpr const char* kBarrierChild = "rr_barrier(Clone)";
 constexpr const char* kBlockDebris = "rr_particleExplosion_block";
-constexpr float kVolumePerSpeed = 0.2f;
 constexpr float kGroundVolume = 0.2f;
 constexpr float kRunFinishSpeed = 9;
 constexpr float kCarSpeedCap = 17;
 constexpr float kCarSpeedStep = 3;
 constexpr float kCoinPassRadius = 0.3f;
+constexpr const char* kInvinGlow = "rr_Eft_invin(Clone)";
+constexpr const char* kSpeedInvinEffect = "eft_marbleApr_invin";
+constexpr double kInvinWarningAfter = 25;
+constexpr double kInvinEndAfterWarning = 5;
+constexpr size_t kInvinWarningClip = 4;
+constexpr size_t kInvinEndClip = 5;
+constexpr float kCarSpeedAfterInvin = 6;
+constexpr double kInstInvinSettle = 0.01;
+constexpr int kBarrierBlinks = 30;
+constexpr double kSlowdownHold = 0.5;
+constexpr float kSlowdownRecoveryStep = 0.1f;
+// Tenths added up in float land a hair below the speed they aim at.
+constexpr float kSpeedTolerance = 1e-4f;
+constexpr float kOutlineFadeStep = 0.03f;
 
 bool named(const eng::GameObject& obj, std::string_view name) { return obj.name() == name; }
 
@@ -87,8 +103,7 @@ void balls::start() {
     if (!took) took = tuk;
   }
   ctc = scene::instanceOf("camTouchCon");
-  if (!named(self, "objitemui") && !eng::playerPrefs().getString(prefs::kBarrierkey).empty())
-    marble::spawn("rr_barrier", transform().position(), transform().rotation(), &transform());
+  if (!named(self, "objitemui") && !eng::playerPrefs().getString(prefs::kBarrierkey).empty()) barrieron();
 }
 
 void balls::fireTookSnd() {
@@ -189,7 +204,7 @@ void balls::onCollisionEnter(const eng::Collision& c) {
   eventCon* ec = eventCon::instance();
   const int mode = gc ? gc->con_mode : 0;
 
-  vol = veloVol ? std::min(kVolumePerSpeed * glm::length(c.relativeVelocity), 1.0f) : 1.0f;
+  vol = veloVol ? impactVolume(glm::length(c.relativeVelocity)) : 1.0f;
   if (other.compareTag("ground")) vol *= kGroundVolume;
   if (crashSound) {
     auto* source = self.getComponent<eng::AudioSource>();
@@ -479,6 +494,123 @@ eng::Routine balls::evtcTrg_fallow() {
   co_return;
 }
 
+std::optional<float> balls::carSpeed() const {
+  auto speed = scene::field(ctc.get(), "rrCarSpd");
+  if (!speed || !speed->is_number()) return std::nullopt;
+  return speed->get<float>();
+}
+
+void balls::setCarSpeed(float speed) const {
+  if (ctc) scene::setField(&ctc->gameObject(), "camTouchCon", "rrCarSpd", speed);
+}
+
+void balls::playRootClip(size_t index) const {
+  eng::GameObject& root = transform().root()->gameObject();
+  marble::playListedClip(&root, "audioCl", "bts", index, &root);
+}
+
+eng::Routine balls::velopow() {
+  eng::GameObject* effect = gameObject().child(std::string(kSpeedInvinEffect) + "(Clone)");
+  if (!effect) effect = marble::spawn(kSpeedInvinEffect, transform().position(), transform().rotation(), &transform());
+  const eng::Ref<eng::GameObject> glow = effect;
+  while (true) {
+    co_await eng::waitEndOfFrame();
+    auto* rb = gameObject().getComponent<eng::Rigidbody>();
+    invin = rb && glm::length(rb->velocity()) > veloPowf;
+    auto* ps = glow ? glow->getComponent<eng::ParticleSystem>() : nullptr;
+    if (!ps) continue;
+    if (invin && !ps->isPlaying()) ps->play(true);
+    if (!invin && ps->isPlaying()) ps->stop(true);
+  }
+}
+
+eng::Routine balls::instInvin(float dtime) {
+  const float normal = veloPowf;
+  veloPowf = -1;
+  co_await eng::waitSeconds(kInstInvinSettle);
+  co_await eng::waitRealSeconds(dtime);
+  veloPowf = normal;
+}
+
+eng::Routine balls::invinOff() {
+  co_await eng::waitSeconds(kInvinWarningAfter);
+  playRootClip(kInvinWarningClip);
+  co_await eng::waitSeconds(kInvinEndAfterWarning);
+  endGemInvincibility();
+}
+
+void balls::endGemInvincibility() {
+  setCarSpeed(kCarSpeedAfterInvin);
+  playRootClip(kInvinEndClip);
+  invin = false;
+  if (eng::GameObject* glow = eng::find(kInvinGlow)) eng::destroy(glow);
+  if (eng::GameObject* vcam = eng::findWithTag("vcam_mode11")) {
+    if (auto* cam = vcam->getComponent<eng::VirtualCamera>()) cam->noise.enabled = false;
+  }
+  if (eng::GameObject* lines = eng::find("rr_eft_speedLine(Clone)")) eng::destroy(lines);
+  marble::setAnimatorEnabled(eng::find("superBack"), false);
+  invinGem = 0;
+  sizeSuperBack(0);
+}
+
+void balls::barrieron() { marble::spawn("rr_barrier", transform().position(), transform().rotation(), &transform()); }
+
+eng::Routine balls::barrierEft() {
+  auto* collider = gameObject().getComponent<eng::Collider>();
+  if (collider) collider->setEnabled(false);
+  eng::playerPrefs().setString(prefs::kBarrierkey, "");
+  marble::spawn("particleExplosion_barrierPeice", transform().position(), transform().rotation(), marble::stageRoot());
+  if (eng::GameObject* barrier = gameObject().child(kBarrierChild)) eng::destroy(barrier);
+  shakeCamera();
+  // Only what was shown blinks, so a hidden part of a skin stays hidden.
+  std::vector<eng::Ref<eng::MeshRenderer>> shown;
+  for (auto* r : gameObject().getComponentsInChildren<eng::MeshRenderer>(true))
+    if (r->enabled()) shown.emplace_back(r);
+  for (int i = 0; i < kBarrierBlinks; ++i) {
+    for (auto& r : shown)
+      if (r) r->setEnabled(false);
+    co_await eng::waitEndOfFrame();
+    for (auto& r : shown)
+      if (r) r->setEnabled(true);
+    co_await eng::waitEndOfFrame();
+  }
+  if (collider) collider->setEnabled(true);
+}
+
+eng::Routine balls::rrCarStNgo() {
+  const std::optional<float> before = carSpeed();
+  if (!before) co_return;
+  const float target = *before;
+  const bool draggingBack = scene::field(ctc.get(), "mdz").value_or(0).get<float>() < 0;
+  setCarSpeed(draggingBack ? 0 : target * slowdown);
+  co_await eng::waitRealSeconds(kSlowdownHold);
+  while (carSpeed().value_or(target) < target - kSpeedTolerance) {
+    co_await eng::waitEndOfFrame();
+    setCarSpeed(carSpeed().value_or(target) + kSlowdownRecoveryStep);
+  }
+  setCarSpeed(target);
+}
+
+eng::Routine balls::deoutl() {
+  auto* outline = gameObject().getComponent<eng::Outline>();
+  if (!outline) co_return;
+  const eng::Ref<eng::Outline> fading = outline;
+  do {
+    co_await eng::waitEndOfFrame();
+    if (!fading) co_return;
+    fading->outlineColor.a -= kOutlineFadeStep;
+  } while (fading->outlineColor.a > 0);
+  fading->setEnabled(false);
+}
+
+eng::Routine balls::reoutl() {
+  if (auto* outline = gameObject().getComponent<eng::Outline>()) {
+    outline->outlineColor.a += 1;
+    outline->setEnabled(true);
+  }
+  co_return;
+}
+
 void balls::reflect(eng::TypeBuilder<balls>& b) {
   b.field("tac", &balls::tac)
       .field("tuk", &balls::tuk)
@@ -494,6 +626,8 @@ void balls::reflect(eng::TypeBuilder<balls>& b) {
       .field("heavy", &balls::heavy)
       .field("dmgM", &balls::dmgM)
       .field("invinGem", &balls::invinGem)
+      .field("veloPowf", &balls::veloPowf)
+      .field("slowdown", &balls::slowdown)
       .field("cointxt", &balls::cointxt)
       .field("bs", &balls::bs)
       .field("gcont", &balls::gcont)
@@ -505,7 +639,15 @@ void balls::reflect(eng::TypeBuilder<balls>& b) {
       .method("crrst", &balls::crrst)
       .method("rr_crrst", &balls::rr_crrst)
       .method("crack", &balls::crack)
-      .method("evtcTrg_fallow", &balls::evtcTrg_fallow);
+      .method("evtcTrg_fallow", &balls::evtcTrg_fallow)
+      .method("velopow", &balls::velopow)
+      .method("instInvin", &balls::instInvin)
+      .method("invinOff", &balls::invinOff)
+      .method("barrieron", &balls::barrieron)
+      .method("barrierEft", &balls::barrierEft)
+      .method("rrCarStNgo", &balls::rrCarStNgo)
+      .method("deoutl", &balls::deoutl)
+      .method("reoutl", &balls::reoutl);
 }
 
 }  // namespace game

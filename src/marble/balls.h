@@ -4,6 +4,9 @@
 // broken blocks, hurt bosses, collected gems, the end of the attempt and the
 // marble's own breaking. The same component sits on waiting marbles ("marble"),
 // shot marbles ("ball"), marble-like pieces ("marbleBlk") and the run's rider.
+// Its timed states (invincibility, barrier, slow-down, outline fade) are step
+// routines that contacts, the launcher and rewards start by name.
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -35,6 +38,11 @@ public:
   bool heavy = false;
   int dmgM = 1;
   int invinGem = 0;
+  // Speed above which a stage-mode-11 marble is invincible; -1 while a timed
+  // invincibility holds, so any speed exceeds it.
+  float veloPowf = 3;
+  // Car speed factor while a block slows the run down.
+  float slowdown = 0.5f;
   eng::Ref<eng::Text> cointxt;
   eng::Ref<eng::GameObject> bs;
   eng::Ref<eng::GameObject> gcont;
@@ -51,6 +59,17 @@ public:
   void scrup();
   // The follow camera its trigger asks for.
   eng::Routine evtcTrg_fallow();
+
+  eng::Routine velopow();
+  eng::Routine instInvin(float dtime);
+  // Gem invincibility of the challenge zone: a warning at 25 s, the end at 30 s.
+  eng::Routine invinOff();
+  void barrieron();
+  // The barrier took the fatal hit: it breaks and the marble blinks untouchable.
+  eng::Routine barrierEft();
+  eng::Routine rrCarStNgo();
+  eng::Routine deoutl();
+  eng::Routine reoutl();
   void crrst();
   void rr_crrst();
   void crack();
@@ -70,6 +89,10 @@ private:
   void gemCollected(eng::GameObject& gem);
   void bossContact(eng::GameObject& boss, eng::Vec3 point);
   void loseAttemptCoins();
+  std::optional<float> carSpeed() const;
+  void setCarSpeed(float speed) const;
+  void endGemInvincibility();
+  void playRootClip(size_t index) const;
 };
 
 }  // namespace game

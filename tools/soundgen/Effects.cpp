@@ -274,4 +274,26 @@ Buffer score() {
   return out;
 }
 
+Buffer invinWarn() {
+  // Three quick high pings: the power is about to run out.
+  Buffer out(samplesFor(0.9));
+  for (int i = 0; i < 3; ++i) add(out, voice::bell, "A6", 0.22 * i, 0.08, 0.45f);
+  return out;
+}
+
+Buffer invinEnd() {
+  // A falling run, the gem run played backwards and lower.
+  Buffer out(samplesFor(1.0));
+  static const char* const kRun[] = {"E6", "C6", "G5", "E5", "C5"};
+  for (size_t i = 0; i < std::size(kRun); ++i) add(out, voice::bell, kRun[i], 0.07 * static_cast<double>(i), 0.06, 0.45f);
+  return out;
+}
+
+Buffer holeDrop() {
+  // A marble swallowed by the hole: a drop in pitch and a soft knock.
+  Buffer out = sweep(1200, 220, 0.45, 0.2);
+  add(out, voice::marimba, "C5", 0.35, 0.08, 0.4f);
+  return out;
+}
+
 }  // namespace soundgen::effects

@@ -24,5 +24,8 @@ Buffer noCoin();   // not enough coins
 Buffer buy();      // a marble bought
 Buffer warp();     // a warp starts
 Buffer score();    // points scored
+Buffer invinWarn();  // invincibility is about to end
+Buffer invinEnd();   // invincibility is over
+Buffer holeDrop();   // a marble drops into the hole
 
 }  // namespace soundgen::effects

@@ -43,6 +43,9 @@ std::vector<Clip> clips() {
   out.push_back({"buy", effects::buy, false});
   out.push_back({"warp", effects::warp, false});
   out.push_back({"score", effects::score, false});
+  out.push_back({"invinWarn", effects::invinWarn, false});
+  out.push_back({"invinEnd", effects::invinEnd, false});
+  out.push_back({"vium", effects::holeDrop, false});
   out.push_back({"bgm_title", songs::title, true});
   out.push_back({"bgm_play", songs::play, true});
   out.push_back({"bgm_play2", songs::play2, true});

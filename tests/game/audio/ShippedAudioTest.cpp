@@ -67,7 +67,7 @@ TEST_F(ShippedAudioTest, InterfaceRootsCarryAClipSetAndASoundSource) {
     eng::GameObject* obj = eng::find(root);
     ASSERT_NE(obj, nullptr);
     for (const char* field : {"bt1", "bt2", "bt3", "bt4", "bt5", "bts"}) expectClipFiles(obj, "audioCl", field);
-    EXPECT_EQ(game::scene::field(obj, "audioCl", "bts")->size(), 4u);
+    EXPECT_GE(game::scene::field(obj, "audioCl", "bts")->size(), 4u);
     auto* source = obj->getComponent<eng::AudioSource>();
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->outputGroup, "Sound");
