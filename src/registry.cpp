@@ -29,6 +29,10 @@
 #include "src/marble/BallTg.h"
 #include "src/marble/ScorePopup.h"
 #include "src/marble/balls.h"
+#include "src/marble/camTouchCon.h"
+#include "src/marble/connectCamTouchCon.h"
+#include "src/marble/nodragcoin.h"
+#include "src/marble/padMarkers.h"
 #include "src/marble/featherRb.h"
 #include "src/marble/grudchk.h"
 #include "src/marble/holeCheck.h"
@@ -67,6 +71,11 @@ void registerGameTypes() {
   eng::TypeRegistry::get<reStart>();
   eng::TypeRegistry::get<balls>();
   eng::TypeRegistry::get<BallTg>();
+  eng::TypeRegistry::get<camTouchCon>();
+  eng::TypeRegistry::get<connectCamTouchCon>();
+  eng::TypeRegistry::get<nodragcoin>();
+  eng::TypeRegistry::get<inputCamera>();
+  eng::TypeRegistry::get<moveBall>();
   eng::TypeRegistry::get<mbContainer>();
   eng::TypeRegistry::get<holeCheck>();
   eng::TypeRegistry::get<grudchk>();

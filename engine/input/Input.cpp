@@ -6,8 +6,9 @@ namespace eng {
 
 std::optional<Key> keyFromName(std::string_view name) {
   static constexpr std::pair<std::string_view, Key> kNames[] = {
-      {"Escape", Key::Escape}, {"Q", Key::Q},       {"W", Key::W},         {"Left", Key::Left},   {"Right", Key::Right},
-      {"Up", Key::Up},         {"Down", Key::Down}, {"Space", Key::Space}, {"Return", Key::Return}};
+      {"Escape", Key::Escape}, {"Q", Key::Q},         {"W", Key::W},         {"A", Key::A},
+      {"S", Key::S},           {"D", Key::D},         {"Left", Key::Left},   {"Right", Key::Right},
+      {"Up", Key::Up},         {"Down", Key::Down},   {"Space", Key::Space}, {"Return", Key::Return}};
   for (const auto& [n, k] : kNames)
     if (n == name) return k;
   return std::nullopt;

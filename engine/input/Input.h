@@ -10,9 +10,9 @@
 
 namespace eng {
 
-enum class Key { Escape, Q, W, Left, Right, Up, Down, Space, Return, Count };
+enum class Key { Escape, Q, W, A, S, D, Left, Right, Up, Down, Space, Return, Count };
 
-// "Escape", "Q", "W", "Left", ...; nullopt for an unknown name.
+// "Escape", "Q", "W", "A", "S", "D", "Left", ...; nullopt for an unknown name.
 std::optional<Key> keyFromName(std::string_view name);
 
 struct Touch {

@@ -40,6 +40,12 @@ std::optional<Key> keyFromSdl(SDL_Keycode k) {
       return Key::Q;
     case SDLK_w:
       return Key::W;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_s:
+      return Key::S;
+    case SDLK_d:
+      return Key::D;
     case SDLK_LEFT:
       return Key::Left;
     case SDLK_RIGHT:

@@ -98,6 +98,13 @@ void UiSystem::uninstall() {
 
 void UiSystem::layout(glm::ivec2 screen) { detail::UiTree::instance().build(screen); }
 
+GameObject* UiSystem::elementAt(Vec2 p) {
+  detail::UiTree& tree = detail::UiTree::instance();
+  tree.build(Screen::size());
+  const int hit = tree.hit(p);
+  return hit < 0 ? nullptr : tree.nodes()[static_cast<size_t>(hit)].object;
+}
+
 void appendInterface(RenderFrame& frame, glm::ivec2 screenSize) {
   screenSize = glm::max(screenSize, glm::ivec2(1));
   detail::UiTree& tree = detail::UiTree::instance();

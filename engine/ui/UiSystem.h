@@ -8,8 +8,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Math.h"
+
 namespace eng {
 
+class GameObject;
 struct RenderFrame;
 
 // Interface draw items carry only this layer bit; scene cameras lose it.
@@ -21,6 +24,10 @@ public:
   static void uninstall();
   // Lays out the active scene's canvases for a screen of `screen` pixels now.
   static void layout(glm::ivec2 screen);
+  // The topmost element that takes the pointer at screen point `p` (pixels,
+  // origin bottom-left), laid out for the current screen; null where the
+  // pointer would reach only the 3D scene.
+  static GameObject* elementAt(Vec2 p);
 };
 
 // After the scene's cameras: one orthographic screen camera per canvas group

@@ -20,6 +20,7 @@
 #include "src/game/SceneAccess.h"
 #include "src/game/eventCon.h"
 #include "src/marble/BowDrag.h"
+#include "src/marble/InterfacePress.h"
 #include "src/marble/MarbleScene.h"
 #include "src/marble/MarblesLeft.h"
 #include "src/marble/balls.h"
@@ -95,6 +96,9 @@ eng::Vec3 BallTg::pointerOnGround() const {
 }
 
 void BallTg::onMouseDown() {
+  // A press on a panel over the launcher belongs to the panel: it neither aims nor shoots.
+  aiming_ = !pressOnInterface();
+  if (!aiming_) return;
   mbn = eng::playerPrefs().getString(prefs::kMarbleN);
   if (mbn.empty()) mbn = kDefaultMarble;
   if (eventCon* ec = eventCon::instance()) ec->isPressed = true;
@@ -142,7 +146,8 @@ void BallTg::onMouseUp() {
   eventCon* ec = eventCon::instance();
   // The press ends here as well as on the touch pad, which may not be in the scene.
   if (ec) ec->isPressed = false;
-  if (!mbtf) return;
+  if (!aiming_ || !mbtf) return;
+  aiming_ = false;
   transMb = &mbtf->transform();
   eng::GameObject& marble = mbtf->transform().gameObject();
   if (!marble.compareTag("marble")) {

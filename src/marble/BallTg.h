@@ -64,6 +64,8 @@ private:
   // Starts the slow-motion event camera of a shot when the dice and the stage allow.
   void eventCamera(eng::GameObject& marble);
   eng::GameObject* nextMarble();
+
+  bool aiming_ = false;
 };
 
 }  // namespace game

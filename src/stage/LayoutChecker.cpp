@@ -81,10 +81,12 @@ void checkMergeGroups(StageCheck& c) {
 }
 
 void checkRun(StageCheck& c, const StageId& id, const StageSettings& s) {
-  c.require("rr_Car", "a run needs its car at the origin");
+  c.require("rr_Car", "a run needs its car at the start of the tube");
   for (const LayoutElement& e : c.reading().elements)
-    if (e.name == "rr_Car" && e.position != eng::Vec3(0.0f))
-      c.elementError(e, "", "the car must stand at the origin, where the title camera frames it");
+    if (e.name == "rr_Car" && e.position != eng::Vec3(0.0f, LayoutChecker::kCarPivotY, 0.0f))
+      c.elementError(e, "",
+                     "the car must stand on the tube's axis at (0, " + num(LayoutChecker::kCarPivotY) +
+                         ", 0), where it turns and where the title camera frames it");
   c.require("rr_Cylinder", "a run needs its tube");
   c.require("vcamFollow_rr", "a run needs its follow camera");
   c.require("destroyer", "a run needs the clean-up trigger behind the loader");

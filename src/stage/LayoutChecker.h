@@ -35,6 +35,8 @@ public:
   static constexpr float kWindowMinZ = -70.0f;
   static constexpr float kWindowMaxZ = 510.0f;
   static constexpr float kLoaderZ = 540.0f;
+  // The car turns about its own z axis, so its pivot sits on the tube's axis at the start.
+  static constexpr float kCarPivotY = 6.0f;
   // Lowest stage number a slice can draw.
   static constexpr int kFirstSlicedStage = 8;
 

@@ -363,10 +363,14 @@ eng::GameObject* StageBuilder::buildTemplate(const LayoutElement& e, LayoutPass 
   if (pass == LayoutPass::base && e.kind == ElementKind::marble) marble::seatOnLauncherLayer(*go);
   gc_.go = go;
   if (skinnedCar) {
-    // The skin takes the place of the rider the car comes with.
+    // The skin takes the place of the rider the car comes with, on the floor below the car's pivot.
+    eng::Vec3 seat = e.position;
     if (const eng::TypeInfo* balls = eng::TypeRegistry::find("balls"))
-      if (eng::GameObject* rider = firstCarrier(*go, *balls)) eng::destroy(rider);
-    eng::GameObject* goo = eng::instantiate(*skin, e.position, rotation, &go->transform());
+      if (eng::GameObject* rider = firstCarrier(*go, *balls)) {
+        seat = rider->transform().position();
+        eng::destroy(rider);
+      }
+    eng::GameObject* goo = eng::instantiate(*skin, seat, rotation, &go->transform());
     stripClone(*goo);
     gc_.goo = goo;
   }

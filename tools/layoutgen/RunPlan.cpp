@@ -77,7 +77,7 @@ void fillGaps(std::vector<Element>& out, float from, float to) {
 
 // Car, tube, follow camera, clean-up and the first loader: what every run stands on.
 void addRunFrame(std::vector<Element>& out, float endZ) {
-  out.push_back(at("rr_Car", {0.0f, 0.0f, 0.0f}));
+  out.push_back(at("rr_Car", {0.0f, kTubeRadius, 0.0f}));
   out.push_back(at("rr_Cylinder", {0.0f, 0.0f, 0.0f}));
   out.push_back(at("vcamFollow_rr", {0.0f, 3.5f, -7.0f}, {12.0f, 0.0f, 0.0f}));
   out.push_back(at("destroyer", {0.0f, kTubeRadius, kDestroyerZ}));
@@ -115,7 +115,7 @@ std::vector<Element> tutorial(eng::Random& rng) {
 std::vector<Element> warpRide() {
   std::vector<Element> out{controller(999, -1, 1)};
   out.push_back(at("Canvas_warpScene", {0.0f, 0.0f, 0.0f}));
-  out.push_back(at("rr_Car", {0.0f, 0.0f, 0.0f}));
+  out.push_back(at("rr_Car", {0.0f, kTubeRadius, 0.0f}));
   out.push_back(at("rr_Cylinder", {0.0f, 0.0f, 0.0f}));
   out.push_back(at("vcamFollow_rr", {0.0f, 3.5f, -7.0f}, {12.0f, 0.0f, 0.0f}));
   out.push_back(at("VFX_kel_speedLine", {0.0f, kTubeRadius, 10.0f}));

@@ -218,6 +218,8 @@ TEST_F(CameraTest, AZoneCameraTakesUpTheMarbleAndStaysOffBehindTheTitle) {
   ASSERT_NE(tpl, nullptr);
   eng::GameObject* marble = eng::Scene::active().findWithTag("marble");
   ASSERT_NE(marble, nullptr);
+  // An arena's pad pans instead of steering.
+  game::scene::setField(at("camTouchCon"), "camTouchCon", "rotaCon_Mode", false);
   eng::GameObject* zone = eng::instantiate(*tpl, eng::Vec3(0, 9, -14), eng::quatFromEuler({32, 40, 0}));
   auto* v = zone->getComponent<eng::VirtualCamera>();
   v->setEnabled(true);

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ShippedLayoutTest,
 // A run stage that passes; each case breaks one content rule in it.
 const std::string kGoodRun =
     "<Gcont><x>0</x><y>0</y><z>-1000</z><rx>0</rx><ry>0</ry><rz>0</rz><mbNum>999</mbNum><mode>1</mode><clrNum>1</clrNum></Gcont>"
-    "<rr_Car><x>0</x><y>0</y><z>0</z><rx>0</rx><ry>0</ry><rz>0</rz></rr_Car>"
+    "<rr_Car><x>0</x><y>6</y><z>0</z><rx>0</rx><ry>0</ry><rz>0</rz></rr_Car>"
     "<rr_Cylinder><x>0</x><y>0</y><z>0</z><rx>0</rx><ry>0</ry><rz>0</rz></rr_Cylinder>"
     "<vcamFollow_rr><x>0</x><y>0</y><z>0</z><rx>0</rx><ry>0</ry><rz>0</rz></vcamFollow_rr>"
     "<destroyer><x>0</x><y>0</y><z>-60</z><rx>0</rx><ry>0</ry><rz>0</rz></destroyer>"
@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "element 1 \"Gcont\": field \"z\": lies inside the course window"},
         RuleCase{"Gcont in the window of a stage never sliced", "s1-7",
                  el("Gcont", 0, "<mbNum>999</mbNum><mode>1</mode><clrNum>1</clrNum>") + kGoodRun.substr(kGoodRun.find("<rr_Car>")), ""},
-        RuleCase{"car off the origin", "s2-9", kGoodRun + el("rr_Car", 5), "the car must stand at the origin"},
+        RuleCase{"car off the tube's axis", "s2-9", kGoodRun + el("rr_Car", 0), "the car must stand on the tube's axis"},
+        RuleCase{"car ahead of the start", "s2-9", kGoodRun + el("rr_Car", 5), "the car must stand on the tube's axis"},
         RuleCase{"marble in a run", "s5-3", kGoodRun + el("marble", -500), "runs must not hold a \"marble\""},
         RuleCase{"group in the window", "s5-3", kGoodRun + el("set_deco", 100, "<childNum></childNum>"),
                  "a group inside the course window"},
