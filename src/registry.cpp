@@ -38,6 +38,9 @@
 #include "src/marble/holeCheck.h"
 #include "src/marble/mbContainer.h"
 #include "src/marble/velocitySound.h"
+#include "src/objects/AutoCollTrigActivator.h"
+#include "src/objects/AutoMoveAndRotate.h"
+#include "src/objects/AutoMoveAndRotateUpdt.h"
 #include "src/objects/TimeStopper.h"
 #include "src/objects/tChanger.h"
 #include "src/objects/tStoperOnenable.h"
@@ -102,6 +105,9 @@ void registerGameTypes() {
   eng::TypeRegistry::get<TimeStopper>();
   eng::TypeRegistry::get<tStoperOnenable>();
   eng::TypeRegistry::get<tChanger>();
+  eng::TypeRegistry::get<AutoMoveAndRotate>();
+  eng::TypeRegistry::get<AutoMoveAndRotateUpdt>();
+  eng::TypeRegistry::get<AutoCollTrigActivator>();
   eng::TypeRegistry::get<tutor>();
   eng::TypeRegistry::get<tutorNextButton>();
   eng::TypeRegistry::get<lockTutorBt>();

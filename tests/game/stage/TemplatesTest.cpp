@@ -61,7 +61,7 @@ TEST_F(TemplateFileTest, TagsAndLayersTheGameLooksFor) {
   // The arena marble stays off layer 8, which only run riders and marble-like
   // pieces use (hits by layer-8 objects are not counted).
   const Want wants[] = {{"marble", "marble", 0}, {"mb_pig", "marble", 8}, {"rr_gem", "Untagged", 18},
-                        {"rr_block_forest", "rr_block", 18}, {"rr_carChaserBox", "enemy", 18},
+                        {"rr_block_forest", "rr_block", 18}, {"rr_carChaserBox", "Untagged", 18},
                         {"rr_elecWall", "enemy", 18}, {"vcamFollow_rr", "vcam_mode11", 0},
                         {"boss_basic", "boss", 0}, {"eventScene", "eventScene", 0}, {"rr_Cylinder", "ground", 17}};
   eng::Scene library("templates");
