@@ -1,7 +1,7 @@
 #pragma once
 // Marker components of the touch pad's set: `inputCamera` sits on the camera
-// that turns screen points into input-plane points, `moveBall` on objects the
-// scene marks as moved by the pad. Neither carries behaviour of its own.
+// that turns screen points into input-plane points; `moveBall` is a mark the
+// scene may put on objects. Neither carries behaviour of its own.
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 

@@ -351,7 +351,7 @@ void readNumbers(Cursor& c, ScriptCommand& cmd, std::initializer_list<const char
 
 Key keyName(const Token& t) {
   if (auto k = keyFromName(t.text)) return *k;
-  bad("unknown key '" + t.text + "' (Escape, Q, W, Left, Right, Up, Down, Space, Return)");
+  bad("unknown key '" + t.text + "' (Escape, Q, W, A, S, D, Left, Right, Up, Down, Space, Return)");
 }
 
 bool isVec3(const Json& j) {
