@@ -199,5 +199,27 @@ TEST_F(RoutingTest, LocatorGivesTheCentreOrSaysWhyNot) {
   EXPECT_EQ(why, "it is neither an interface element nor a collider");
 }
 
+// What a press at a point would land on, for game code that must tell a
+// press on a panel from one on the playfield behind it.
+TEST_F(RoutingTest, ElementAtNamesTheTopmostElementThatTakesThePointer) {
+  addTop();
+  image("label", root, {.position = {240, 0}, .size = {50, 50}})->getComponent<eng::Image>()->raycastTarget = false;
+  struct At {
+    Vec2 where;
+    const char* expected;  // null: nothing of the interface
+  };
+  for (const At& c : {At{kA, "A"}, At{kOverlap, "Top"}, At{kB, "B"}, At{kOutside, nullptr}}) {
+    const eng::GameObject* hit = eng::UiSystem::elementAt(c.where);
+    if (!c.expected) {
+      EXPECT_EQ(hit, nullptr) << c.where.x;
+      continue;
+    }
+    ASSERT_NE(hit, nullptr) << c.expected;
+    EXPECT_EQ(hit->name(), c.expected);
+  }
+  groupOn(a->gameObject(), 1, true, false);
+  EXPECT_EQ(eng::UiSystem::elementAt(kA), nullptr) << "a group that lets the pointer through";
+}
+
 }  // namespace
 }  // namespace uitest
