@@ -556,7 +556,7 @@ void balls::endGemInvincibility() {
 void balls::barrieron() { marble::spawn("rr_barrier", transform().position(), transform().rotation(), &transform()); }
 
 eng::Routine balls::barrierEft() {
-  auto* collider = gameObject().getComponent<eng::Collider>();
+  const eng::Ref<eng::Collider> collider = gameObject().getComponent<eng::Collider>();
   if (collider) collider->setEnabled(false);
   eng::playerPrefs().setString(prefs::kBarrierkey, "");
   marble::spawn("particleExplosion_barrierPeice", transform().position(), transform().rotation(), marble::stageRoot());
