@@ -182,6 +182,20 @@ TEST_F(ChaserTest, ResumesOnceTheCarHasPassed) {
   EXPECT_GT(boxZ(), haltedAt + 5);
 }
 
+// Its waits are real seconds, so a frozen game still wakes it on time; its
+// movement is game time, so it stays put until play resumes.
+TEST_F(ChaserTest, FrozenGameWakesOnTimeButHoldsStill) {
+  eng::Time::setTimeScale(0);
+  realSeconds(1.6);
+  ASSERT_TRUE(moverOf(box)->enabled());
+  EXPECT_GT(moverOf(box)->moveUnitsPerSecond.value.z, 0);
+  realSeconds(2);
+  EXPECT_EQ(boxZ(), -20);
+  eng::Time::setTimeScale(1);
+  realSeconds(0.5);
+  EXPECT_GT(boxZ(), -20 + 4.5f);
+}
+
 // The chaser turns towards the car's roll at 0.3 of the angle between them per second.
 TEST_F(ChaserTest, RollFollowsTheCarsAngle) {
   car->transform().setEulerAngles({0, 0, 100});
