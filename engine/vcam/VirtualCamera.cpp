@@ -14,10 +14,12 @@ void VirtualCamera::onDisable() { vcam::CameraSystem::instance().remove(*this); 
 
 void VirtualCamera::step(float unscaledSeconds) {
   Transform& t = transform();
-  if (const Transform* f = follow.get()) t.setPosition(f->position() + followOffset);
+  const Transform* f = follow.get();
+  const bool bound = bindToTarget && f;
+  if (f) t.setPosition(f->position() + (bound ? f->rotation() * followOffset : followOffset));
   if (const Transform* l = lookAt.get()) {
     const Vec3 toward = l->position() - t.position();
-    if (glm::dot(toward, toward) > 1e-10f) t.setRotation(lookRotation(toward));
+    if (glm::dot(toward, toward) > 1e-10f) t.setRotation(lookRotation(toward, bound ? f->up() : vec3::up));
   }
   noiseTime_ += static_cast<double>(unscaledSeconds) * noise.frequencyGain;
 }
@@ -32,6 +34,7 @@ void VirtualCamera::reflect(TypeBuilder<VirtualCamera>& b) {
       .field("follow", &VirtualCamera::follow)
       .field("lookAt", &VirtualCamera::lookAt)
       .field("followOffset", &VirtualCamera::followOffset)
+      .field("bindToTarget", &VirtualCamera::bindToTarget)
       .field("fieldOfView", &VirtualCamera::fieldOfView)
       .field("noise", &VirtualCamera::noise)
       .field("noiseSeed", &VirtualCamera::noiseSeed);

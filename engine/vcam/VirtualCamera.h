@@ -1,7 +1,9 @@
 #pragma once
-// A camera pose the main camera can take: placed at its follow target plus a
-// world-space offset (or where its object is), aimed at its look-at target
-// (or keeping its own rotation), with a field of view and an optional shake.
+// A camera pose the main camera can take: placed at its follow target plus an
+// offset (or where its object is), aimed at its look-at target (or keeping its
+// own rotation), with a field of view and an optional shake. The offset is in
+// world space, or in the follow target's own frame when bound to it, so a
+// camera riding a car round a tube rolls with it.
 // The CameraBrain on the main camera picks which one drives it.
 #include <cstdint>
 
@@ -17,6 +19,8 @@ public:
   Ref<Transform> follow;
   Ref<Transform> lookAt;
   Vec3 followOffset{0, 0, 0};
+  // Offset turned with the follow target and the target's up as the camera's up.
+  bool bindToTarget = false;
   float fieldOfView = 60;
   CameraNoise noise;
   uint32_t noiseSeed = 1;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,31 @@ TEST_F(CameraBrainTest, FollowWithOffsetAimsAtTheTargetThenKeepsItsRotationWhenC
   frames(1);
   EXPECT_EQ(mainAt(), Vec3(0, 5, 20));
   EXPECT_NEAR(brain_->transform().eulerAngles().y, 45.0f, 1e-3f);
+}
+
+// A car rolled round a tube's axis: the bound camera keeps its place behind
+// and above the rider in the car's frame and rolls with it; unbound it stays
+// in world space and keeps the world's up.
+TEST_F(CameraBrainTest, BoundFollowTurnsTheOffsetAndTheUpWithTheTarget) {
+  brain_->defaultBlend = 0;
+  eng::GameObject* rider = scene_.createObject("rider");
+  rider->transform().setPosition({0, 0, 10});
+  rider->transform().setEulerAngles({0, 0, 90});
+  VirtualCamera* v = vcam("ride", 10, {0, 0, 0});
+  v->follow = &rider->transform();
+  v->lookAt = &rider->transform();
+  v->followOffset = {0, 2, -5};
+
+  frames(1);
+  EXPECT_TRUE(eng::approxEqual(mainAt(), Vec3(0, 2, 5)));
+  EXPECT_GT(glm::dot(brain_->transform().up(), Vec3(0, 1, 0)), 0.9f);
+
+  v->bindToTarget = true;
+  frames(1);
+  const Vec3 expected = Vec3(0, 0, 10) + rider->transform().rotation() * Vec3(0, 2, -5);
+  EXPECT_TRUE(eng::approxEqual(mainAt(), expected));
+  EXPECT_GT(glm::dot(brain_->transform().up(), rider->transform().up()), 0.9f);
+  EXPECT_LT(std::abs(glm::dot(brain_->transform().up(), Vec3(0, 1, 0))), 0.45f);
 }
 
 class CameraNoiseTest : public CameraBrainTest {
