@@ -7,7 +7,7 @@
 #include "engine/vcam/CameraBrain.h"
 #include "engine/vcam/VirtualCamera.h"
 #include "src/camera/VcamAccess.h"
-#include "src/game/Gcont.h"
+#include "src/game/PlayTimeScale.h"
 #include "src/game/eventCon.h"
 
 namespace game {
@@ -76,7 +76,7 @@ eng::Routine camChange::rtMainCam() {
   if (eng::GameObject* stay = stayLookCamera()) stay->setActive(false);
   co_await eng::waitRealSeconds(kReturnSeconds);
   if (camera::vcamEnabled(vcMain.get())) camera::setVcamEnabled(vcMain.get(), false);
-  if (const Gcont* gc = Gcont::instance()) eng::Time::setTimeScale(gc->tScale);
+  resumePlayTimeScale();
   drRtmc = 0;
 }
 

@@ -9,7 +9,7 @@
 #include "src/game/Gcont.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/eventCon.h"
-#include "src/objects/PlayTimeScale.h"
+#include "src/game/PlayTimeScale.h"
 
 namespace game {
 

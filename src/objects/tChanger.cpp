@@ -1,7 +1,7 @@
 #include "src/objects/tChanger.h"
 
 #include "engine/core/Time.h"
-#include "src/objects/PlayTimeScale.h"
+#include "src/game/PlayTimeScale.h"
 
 namespace game {
 

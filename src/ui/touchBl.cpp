@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "src/game/Gcont.h"
+#include "src/game/PlayTimeScale.h"
 
 namespace game {
 namespace {
@@ -22,10 +22,7 @@ void touchBl::onEnable() {
 
 void touchBl::onDisable() {
   if (eng::GameObject* b = blocker()) b->setActive(false);
-  // Normal play runs at the controller's speed, not at 1.
-  const Gcont* gc = Gcont::instance();
-  const float play = gc ? gc->tScale : 1.0f;
-  if (eng::Time::timeScale() != play) eng::Time::setTimeScale(play);
+  if (eng::Time::timeScale() != playTimeScale()) resumePlayTimeScale();
 }
 
 void touchBl::reflect(eng::TypeBuilder<touchBl>& b) { b.field("timeStop", &touchBl::timeStop); }

@@ -1,4 +1,4 @@
-#include "src/objects/PlayTimeScale.h"
+#include "src/game/PlayTimeScale.h"
 
 #include "engine/core/Time.h"
 #include "src/game/Gcont.h"
