@@ -31,12 +31,12 @@
 #include "src/marble/balls.h"
 #include "src/marble/camTouchCon.h"
 #include "src/marble/connectCamTouchCon.h"
-#include "src/marble/nodragcoin.h"
-#include "src/marble/padMarkers.h"
 #include "src/marble/featherRb.h"
 #include "src/marble/grudchk.h"
 #include "src/marble/holeCheck.h"
 #include "src/marble/mbContainer.h"
+#include "src/marble/nodragcoin.h"
+#include "src/marble/padMarkers.h"
 #include "src/marble/velocitySound.h"
 #include "src/objects/AutoCollTrigActivator.h"
 #include "src/objects/AutoMoveAndRotate.h"
@@ -74,16 +74,16 @@ void registerGameTypes() {
   eng::TypeRegistry::get<reStart>();
   eng::TypeRegistry::get<balls>();
   eng::TypeRegistry::get<BallTg>();
-  eng::TypeRegistry::get<camTouchCon>();
-  eng::TypeRegistry::get<connectCamTouchCon>();
-  eng::TypeRegistry::get<nodragcoin>();
-  eng::TypeRegistry::get<inputCamera>();
-  eng::TypeRegistry::get<moveBall>();
   eng::TypeRegistry::get<mbContainer>();
   eng::TypeRegistry::get<holeCheck>();
   eng::TypeRegistry::get<grudchk>();
   eng::TypeRegistry::get<featherRb>();
   eng::TypeRegistry::get<velocitySound>();
+  eng::TypeRegistry::get<camTouchCon>();
+  eng::TypeRegistry::get<connectCamTouchCon>();
+  eng::TypeRegistry::get<nodragcoin>();
+  eng::TypeRegistry::get<inputCamera>();
+  eng::TypeRegistry::get<moveBall>();
   eng::TypeRegistry::get<ScorePopup>();
   eng::TypeRegistry::get<aySure>();
   eng::TypeRegistry::get<yesOno>();
