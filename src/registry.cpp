@@ -41,7 +41,16 @@
 #include "src/objects/AutoCollTrigActivator.h"
 #include "src/objects/AutoMoveAndRotate.h"
 #include "src/objects/AutoMoveAndRotateUpdt.h"
+#include "src/objects/Changer_kel.h"
+#include "src/objects/Kel_mover.h"
+#include "src/objects/Rr_Car.h"
+#include "src/objects/SnakeMovement.h"
 #include "src/objects/TimeStopper.h"
+#include "src/objects/rr_cylinderMatChan.h"
+#include "src/objects/rr_randomSttAni.h"
+#include "src/objects/rr_waveSttAni.h"
+#include "src/objects/speedLine.h"
+#include "src/objects/swap.h"
 #include "src/objects/tChanger.h"
 #include "src/objects/tStoperOnenable.h"
 #include "src/progress/Destroyer_tutor.h"
@@ -107,6 +116,15 @@ void registerGameTypes() {
   eng::TypeRegistry::get<tChanger>();
   eng::TypeRegistry::get<AutoMoveAndRotate>();
   eng::TypeRegistry::get<AutoMoveAndRotateUpdt>();
+  eng::TypeRegistry::get<Rr_Car>();
+  eng::TypeRegistry::get<Kel_mover>();
+  eng::TypeRegistry::get<Changer_kel>();
+  eng::TypeRegistry::get<speedLine>();
+  eng::TypeRegistry::get<rr_cylinderMatChan>();
+  eng::TypeRegistry::get<swap>();
+  eng::TypeRegistry::get<rr_waveSttAni>();
+  eng::TypeRegistry::get<rr_randomSttAni>();
+  eng::TypeRegistry::get<SnakeMovement>();
   eng::TypeRegistry::get<AutoCollTrigActivator>();
   eng::TypeRegistry::get<tutor>();
   eng::TypeRegistry::get<tutorNextButton>();

@@ -179,13 +179,7 @@ void camTouchCon::wheelzoom() {
   clampFieldOfView(*cam);
 }
 
-void camTouchCon::findCar() {
-  // The car registers itself when it starts; until it has, the pad finds it by name.
-  if (!playerTg) playerTg = eng::find("rr_Car");
-}
-
 void camTouchCon::takeCar() {
-  findCar();
   if (!playerTg) return;
   kelmover = scene::componentOf(playerTg.get(), "Kel_mover");
   if (!oneroteZ) {
@@ -238,7 +232,6 @@ void camTouchCon::driveCar() {
 }
 
 void camTouchCon::update() {
-  if (rotaCon_Mode) findCar();
   steerByKeys();
   driveCar();
 }

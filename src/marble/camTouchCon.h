@@ -68,7 +68,6 @@ private:
   eng::Vec3 pointerOnInputPlane() const;
   // Screen pixels in x and y, depth from the camera in world units in z.
   float marbleDriftOnScreen() const;
-  void findCar();
   void takeCar();
   void steerBy(eng::Vec3 drag);
   // Desktop keys stand in for a held drag while the pointer is up.
