@@ -13,6 +13,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EngineTypes.h"
 #include "src/registry.h"
@@ -35,6 +36,18 @@ inline void resetGameRuntime() {
   eng::Input::instance().beginFrame();
   eng::playerPrefs().close();
   eng::playerPrefs().deleteAll();
+}
+
+// A fresh runtime with `scene` active, templates read as data, and a world
+// without gravity that the test steps by hand.
+inline std::unique_ptr<eng::PhysicsWorld> liveSceneWithHandSteppedWorld(eng::Scene& scene) {
+  resetGameRuntime();
+  eng::SceneLoader::installTemplateLoader(false);
+  eng::Scene::setActive(&scene);
+  eng::PhysicsWorldDef def;
+  def.stepWithFrameLoop = false;
+  def.gravity = {0, 0, 0};
+  return std::make_unique<eng::PhysicsWorld>(def);
 }
 
 // Frames of the whole loop (routines included), with input read afresh.

@@ -54,13 +54,7 @@ void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
 class ArenaWorld : public ::testing::Test {
 protected:
   void SetUp() override {
-    gametest::resetGameRuntime();
-    eng::SceneLoader::installTemplateLoader(false);
-    eng::Scene::setActive(&scene);
-    eng::PhysicsWorldDef def;
-    def.stepWithFrameLoop = false;
-    def.gravity = {0, 0, 0};
-    world = std::make_unique<eng::PhysicsWorld>(def);
+    world = gametest::liveSceneWithHandSteppedWorld(scene);
 
     gc = scene.createObject("Gcont")->addComponent<game::Gcont>();
     ec = scene.createObject("eventCon")->addComponent<game::eventCon>();

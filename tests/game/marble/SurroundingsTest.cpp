@@ -28,13 +28,7 @@ namespace {
 class Surroundings : public ::testing::Test {
 protected:
   void SetUp() override {
-    gametest::resetGameRuntime();
-    eng::SceneLoader::installTemplateLoader(false);
-    eng::Scene::setActive(&scene);
-    eng::PhysicsWorldDef def;
-    def.stepWithFrameLoop = false;
-    def.gravity = {0, 0, 0};
-    world = std::make_unique<eng::PhysicsWorld>(def);
+    world = gametest::liveSceneWithHandSteppedWorld(scene);
     basic = scene.createObject("basic");
   }
   void TearDown() override {

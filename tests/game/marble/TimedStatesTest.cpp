@@ -44,13 +44,7 @@ constexpr int kFps = 60;
 class TimedStates : public ::testing::Test {
 protected:
   void SetUp() override {
-    gametest::resetGameRuntime();
-    eng::SceneLoader::installTemplateLoader(false);
-    eng::Scene::setActive(&scene);
-    eng::PhysicsWorldDef def;
-    def.stepWithFrameLoop = false;
-    def.gravity = {0, 0, 0};
-    world = std::make_unique<eng::PhysicsWorld>(def);
+    world = gametest::liveSceneWithHandSteppedWorld(scene);
 
     eng::GameObject* basic = scene.createObject("basic");
     basic->addComponent<eng::AudioSource>()->playOnAwake = false;
