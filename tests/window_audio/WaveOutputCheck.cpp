@@ -100,28 +100,28 @@ int main(int argc, char** argv) {
   if (out->channels != 1 || out->rate != kRate) return fail("the wave file is not the configured mono output");
   const std::vector<Level> w = levels(out->samples);
 
-  // The longest loud stretch is the title music.
-  size_t bestStart = 0, bestLength = 0;
-  for (size_t i = 0; i < w.size();) {
-    size_t j = i;
-    while (j < w.size() && w[j].rms > kLoud) ++j;
-    if (j - i > bestLength) bestStart = i, bestLength = j - i;
-    i = j + 1;
-  }
-  std::printf("music: %.2f s from %.2f s\n", bestLength * 0.05, bestStart * 0.05);
-  if (bestLength < kMinMusicWindows) return fail("no stretch of music");
+  // First the title music: enough loud windows, however its phrases breathe.
+  size_t i = 0, loud = 0;
+  for (; i < w.size() && loud < kMinMusicWindows; ++i)
+    if (w[i].rms > kLoud) ++loud;
+  if (loud < kMinMusicWindows) return fail("no stretch of music");
+  std::printf("music: %.2f s heard by %.2f s\n", loud * 0.05, i * 0.05);
 
-  // Then silence while the music group is muted, and a short click alone.
-  size_t i = bestStart + bestLength, gap = 0;
-  while (i < w.size() && w[i].peak < kClickPeak) {
-    gap = w[i].rms < kQuiet ? gap + 1 : 0;
-    ++i;
-  }
+  // Then silence once the music group is muted: a run of quiet windows.
+  size_t gap = 0;
+  for (; i < w.size() && gap < kMinGapWindows; ++i) gap = w[i].rms < kQuiet ? gap + 1 : 0;
+  if (gap < kMinGapWindows) return fail("the muted music was still heard");
+  while (i < w.size() && w[i].rms < kQuiet) ++i, ++gap;
   if (i >= w.size()) return fail("no click after the music was muted");
-  if (gap < kMinGapWindows) return fail("the muted music was still heard before the click");
+
+  // Then one short click alone, and nothing loud after it.
   size_t click = 0;
-  while (i < w.size() && w[i].rms >= kQuiet) ++click, ++i;
+  float peak = 0;
+  for (; i < w.size() && w[i].rms >= kQuiet; ++i, ++click) peak = std::max(peak, w[i].peak);
   std::printf("click: %.2f s at %.2f s after %.2f s of silence\n", click * 0.05, (i - click) * 0.05, gap * 0.05);
+  if (peak < kClickPeak) return fail("what broke the silence was not a click");
   if (click > kMaxClickWindows) return fail("the click does not end: the music came back");
+  if (std::any_of(w.begin() + static_cast<std::ptrdiff_t>(i), w.end(), [](const Level& l) { return l.rms > kLoud; }))
+    return fail("the music came back after the click");
   return 0;
 }
