@@ -36,7 +36,10 @@ void SnakeMovement::AddBodyPart() {
   const eng::Transform& last = *bodyParts.back();
   eng::GameObject* piece = marble::spawn(bodytemplates.get(), last.position() + eng::Vec3(0, 0, addDistance),
                                          last.rotation(), bas.get());
-  if (piece) bodyParts.emplace_back(&piece->transform());
+  if (!piece) return;
+  // The pattern may be a hidden part of the snake itself; its copies crawl.
+  piece->setActive(true);
+  bodyParts.emplace_back(&piece->transform());
 }
 
 void SnakeMovement::Move() {
