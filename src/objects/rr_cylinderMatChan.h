@@ -1,6 +1,7 @@
 #pragma once
 // Picks the tube's colour when the run is built: one for ordinary zones, one
 // for zones 5 and 8, one for the challenge mode.
+#include <string>
 #include <vector>
 
 #include "engine/core/Reflection.h"
