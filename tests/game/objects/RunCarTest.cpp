@@ -86,6 +86,18 @@ TEST_F(RunCarTest, PadSpeedDrivesTheWheelAnimator) {
   EXPECT_FLOAT_EQ(wheels->getComponent<eng::Animator>()->getFloat("aniSpdBySpd"), 3.0f);
 }
 
+TEST_F(RunCarTest, CarsOwnMoverDrivesOnlyOnceEnabled) {
+  auto* mover = car()->getComponent<Kel_mover>();
+  ASSERT_NE(mover, nullptr);
+  EXPECT_FALSE(mover->enabled());
+  const float z0 = car()->transform().position().z;
+  frames(30);
+  EXPECT_EQ(car()->transform().position().z, z0);
+  mover->setEnabled(true);
+  frames(61);
+  EXPECT_NEAR(car()->transform().position().z - z0, mover->direction.z, 0.6f);
+}
+
 struct MoverCase {
   const char* what;
   eng::Vec3 euler;
