@@ -66,6 +66,16 @@ inline std::unique_ptr<eng::Scene> loadGameScene() {
   return scene;
 }
 
+// The shipped game scene over the run layout, one frame in: the first stage
+// stands behind the title, as at a first start.
+inline std::unique_ptr<eng::Scene> startShippedGame() {
+  eng::SceneLoader::installTemplateLoader(true);
+  eng::Resources::registerText("objPosi", eng::Resources::path("layout/objPosi.xml"));
+  auto scene = loadGameScene();
+  runFrames(1);
+  return scene;
+}
+
 inline void unloadGameScene(std::unique_ptr<eng::Scene>& scene) {
   eng::RoutineScheduler::instance().clear();
   scene.reset();

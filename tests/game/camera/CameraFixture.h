@@ -24,10 +24,7 @@ protected:
 
   void SetUp() override {
     gametest::resetGameRuntime();
-    eng::SceneLoader::installTemplateLoader(true);
-    eng::Resources::registerText("objPosi", eng::Resources::path("layout/objPosi.xml"));
-    scene = gametest::loadGameScene();
-    frames(1);
+    scene = gametest::startShippedGame();
   }
   void TearDown() override { gametest::unloadGameScene(scene); }
 

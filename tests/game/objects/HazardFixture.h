@@ -25,10 +25,7 @@ protected:
   void SetUp() override {
     gametest::resetGameRuntime();
     eng::Random::global().reseed(1);
-    eng::SceneLoader::installTemplateLoader(true);
-    eng::Resources::registerText("objPosi", eng::Resources::path("layout/objPosi.xml"));
-    scene = gametest::loadGameScene();
-    frames(1);
+    scene = gametest::startShippedGame();
     eng::Time::setTimeScale(1);
   }
   void TearDown() override { gametest::unloadGameScene(scene); }

@@ -21,11 +21,7 @@ protected:
 
   void SetUp() override {
     gametest::resetGameRuntime();
-    // The first stage is built behind the title, as at a first start.
-    eng::SceneLoader::installTemplateLoader(true);
-    eng::Resources::registerText("objPosi", eng::Resources::path("layout/objPosi.xml"));
-    scene = gametest::loadGameScene();
-    frames(1);
+    scene = gametest::startShippedGame();
   }
   void TearDown() override { gametest::unloadGameScene(scene); }
 
