@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
 
 #include "engine/core/Numbers.h"
+#include "src/stage/CourseSlice.h"
 #include "src/stage/StageId.h"
+#include "src/stage/TubePassage.h"
 
 namespace game {
 namespace {
@@ -80,6 +84,35 @@ void checkMergeGroups(StageCheck& c) {
   }
 }
 
+// The deadly pieces of `elements` as spans around the tube, each tagged with its place in `elements`.
+std::vector<tube::HazardSpan> hazardSpans(const std::vector<LayoutElement>& elements) {
+  std::vector<tube::HazardSpan> spans;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const LayoutElement& e = elements[i];
+    if (!e.ok || !e.buildsTemplate()) continue;
+    if (const std::optional<tube::HazardFootprint> f = tube::hazardFootprint(e.name))
+      spans.push_back(tube::spanOf(*f, e.position, e.scale.value_or(eng::Vec3(1.0f)), static_cast<int>(i)));
+  }
+  return spans;
+}
+
+std::string closedTube(const tube::Blockage& b) {
+  return "the tube is closed at z " + num(std::round(b.z * 10.0f) / 10.0f) + ": the widest way left is " +
+         num(std::round(b.widestGap * 10.0f) / 10.0f) + " degrees and the car needs " +
+         num(std::round(tube::carArcDegrees() * 10.0f) / 10.0f);
+}
+
+void checkPassage(StageCheck& c) {
+  const std::vector<LayoutElement>& elements = c.reading().elements;
+  const std::optional<tube::Blockage> b = tube::firstBlockage(hazardSpans(elements), tube::carArcDegrees());
+  if (!b) return;
+  std::string others;
+  for (int i : b->elements) others += (others.empty() ? "" : ", ") + std::to_string(elements[static_cast<size_t>(i)].index);
+  // The piece that completes the ring is the one to move.
+  c.elementError(elements[static_cast<size_t>(b->elements.back())], "",
+                 "with elements " + others + " " + closedTube(*b));
+}
+
 void checkRun(StageCheck& c, const StageId& id, const StageSettings& s) {
   c.require("rr_Car", "a run needs its car at the start of the tube");
   for (const LayoutElement& e : c.reading().elements)
@@ -101,6 +134,7 @@ void checkRun(StageCheck& c, const StageId& id, const StageSettings& s) {
   if (!tutorial && s.mode != 1 && s.mode != 4 && s.mode != 12)
     c.stageError("run mode must be 1, 4 or 12, got " + std::to_string(s.mode));
   c.forbid("marble", "runs must not hold a \"marble\": its tag fires the course loaders");
+  checkPassage(c);
   c.forbid("MainCamera", "runs take their camera from the base of their mode");
   for (const LayoutElement& e : c.reading().elements) {
     if (e.kind == ElementKind::mergeGroup)
@@ -143,6 +177,114 @@ std::optional<StageSettings> stageSettings(StageCheck& c) {
   }
   // A malformed "Gcont" is reported already; its values would only add false faults.
   return g->ok ? g->settings : std::nullopt;
+}
+
+// Where a course build puts the pieces of one drawn stage: world z = layout z
+// + offset, for the pieces whose layout z lies in [lo, hi] (whatever the edge draw).
+struct SliceSlot {
+  float offset;
+  float lo;
+  float hi;
+};
+
+// The stage's own course, then two loaders' stretches of seven slices each:
+// the first meets the stage's own course, and each stretch meets the next.
+std::vector<SliceSlot> sliceSlots() {
+  std::vector<SliceSlot> slots{{0.0f, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()}};
+  const int zones = static_cast<int>(std::size(course::kZones));
+  for (int stretch = 1; stretch <= 2; ++stretch)
+    for (int i = 0; i < zones; ++i) {
+      const float place = course::kWindowSpacing * static_cast<float>(i);
+      const float shift = course::kZoneShift * static_cast<float>(i);
+      slots.push_back({LayoutChecker::kLoaderZ * static_cast<float>(stretch) + shift,
+                       course::kEdgeLow + shift + place - course::kWindowLength, course::kEdgeHigh + shift + place});
+    }
+  return slots;
+}
+
+// The hazards of one stage as one slot places them.
+struct PlacedSlice {
+  const LayoutReading* reading;
+  int zone;
+  size_t slot;
+  std::vector<tube::HazardSpan> spans;
+  float zMin;
+  float zMax;
+};
+
+// A stage's reading for the seam check: played as a run, sliced into courses, or both.
+struct RunReading {
+  int zone;
+  bool played;
+  bool sliced;
+  LayoutReading reading;
+};
+
+std::optional<PlacedSlice> placeSlice(const RunReading& run, size_t slot, const SliceSlot& s) {
+  const LayoutReading& r = run.reading;
+  PlacedSlice out{&r, run.zone, slot, {}, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+  for (tube::HazardSpan span : hazardSpans(r.elements)) {
+    const float z = r.elements[static_cast<size_t>(span.element)].position.z;
+    if (z < s.lo || z > s.hi) continue;
+    span.zMin += s.offset;
+    span.zMax += s.offset;
+    out.zMin = std::min(out.zMin, span.zMin);
+    out.zMax = std::max(out.zMax, span.zMax);
+    out.spans.push_back(span);
+  }
+  if (out.spans.empty()) return std::nullopt;
+  return out;
+}
+
+std::string elementList(const LayoutReading& r, const std::vector<int>& spans) {
+  std::string list;
+  for (int i : spans) list += (list.empty() ? "" : ", ") + std::to_string(r.elements[static_cast<size_t>(i)].index);
+  return list;
+}
+
+// Two slices that course builds may lay side by side must not close the tube
+// together; each pair of stages is reported once, on the later slice's piece.
+void checkSliceSeams(const std::vector<RunReading>& runs, std::vector<LayoutProblem>& out) {
+  const std::vector<SliceSlot> slots = sliceSlots();
+  std::vector<PlacedSlice> placed;
+  for (const RunReading& r : runs) {
+    // A stage that closes the tube by itself is reported as such, not once per neighbour.
+    if (tube::firstBlockage(hazardSpans(r.reading.elements), tube::carArcDegrees())) continue;
+    if (r.played)
+      if (auto p = placeSlice(r, 0, slots[0])) placed.push_back(std::move(*p));
+    if (r.sliced)
+      for (size_t slot = 1; slot < slots.size(); ++slot)
+        if (auto p = placeSlice(r, slot, slots[slot])) placed.push_back(std::move(*p));
+  }
+
+  const float reach = 2.0f * tube::kMarbleRadius;
+  const float needed = tube::carArcDegrees();
+  const size_t zones = std::size(course::kZones);
+  // Spans of the second slice are tagged from here on, so a blockage tells whose pieces close it.
+  constexpr int split = 1 << 20;
+  std::set<std::pair<std::string, std::string>> reported;
+  for (const PlacedSlice& a : placed)
+    for (const PlacedSlice& b : placed) {
+      if (a.slot >= b.slot || a.zMax + reach < b.zMin || b.zMax + reach < a.zMin) continue;
+      // One stretch draws each zone once.
+      if (a.slot > 0 && (a.slot - 1) / zones == (b.slot - 1) / zones && a.zone == b.zone) continue;
+      if (reported.count({a.reading->stageId, b.reading->stageId})) continue;
+      std::vector<tube::HazardSpan> both = a.spans;
+      for (tube::HazardSpan s : b.spans) {
+        s.element += split;
+        both.push_back(s);
+      }
+      const std::optional<tube::Blockage> block = tube::firstBlockage(both, needed);
+      if (!block || block->elements.back() < split || block->elements.front() >= split) continue;
+      std::vector<int> fromA, fromB;
+      for (int e : block->elements) (e < split ? fromA : fromB).push_back(e < split ? e : e - split);
+      const LayoutElement& piece = b.reading->elements[static_cast<size_t>(fromB.back())];
+      out.push_back({b.reading->stageId, piece.name, piece.index, "z",
+                     "a course slice of elements " + elementList(*b.reading, fromB) + " can meet one of s" +
+                         a.reading->stageId + " (elements " + elementList(*a.reading, fromA) + ") and " +
+                         closedTube({block->z - slots[b.slot].offset, block->widestGap, {}}) + " in this layout"});
+      reported.insert({a.reading->stageId, b.reading->stageId});
+    }
 }
 
 }  // namespace
@@ -195,9 +337,11 @@ LayoutCheckReport LayoutChecker::check(const eng::XmlDocument& doc) const {
 
   const bool runProfile = profile_ == LayoutProfile::run;
   std::set<int> runModes;
+  std::vector<RunReading> seams;
   for (const auto& [id, nodes] : stages) {
     const LayoutReading r = rules_.readElements(nodes, id.text(), LayoutPass::stage);
     readAll(r);
+    bool played = false;
     StageCheck c(r, out);
     const std::optional<StageSettings> s = stageSettings(c);
     const bool warp = id.zone == 0 && id.number == 1;
@@ -213,14 +357,18 @@ LayoutCheckReport LayoutChecker::check(const eng::XmlDocument& doc) const {
       if (runProfile && !warp && s->mode != 11) {
         checkRun(c, id, *s);
         runModes.insert(s->mode);
+        played = true;
       }
     }
+    const bool sliced = runProfile && isSliceZone(id.zone) && id.number >= kFirstSlicedStage;
+    if (played || sliced) seams.push_back({id.zone, played, sliced, r});
     if (warp) checkWarpRide(c);
     if (id.zone == kChallengeZone)
       c.require("eventScene", "without the marker a challenge clear wraps to zone 1 and stores difficulty 0");
-    if (runProfile && isSliceZone(id.zone) && id.number >= kFirstSlicedStage) checkSliceTraps(c);
+    if (sliced) checkSliceTraps(c);
     checkMergeGroups(c);
   }
+  checkSliceSeams(seams, out);
 
   for (const auto& [number, nodes] : bases) {
     const LayoutReading r = rules_.readElements(nodes, std::to_string(number), LayoutPass::base);

@@ -1,7 +1,8 @@
 #pragma once
 // Checks a whole layout document: every stage and base element read by the
 // builder's rules, plus the content rules that keep stages playable (zones,
-// stage ladders, course-slice traps, what runs and bases must hold).
+// stage ladders, course-slice traps, a way past the hazards for the car, also
+// where slices of two stages meet, what runs and bases must hold).
 #include <vector>
 
 #include "engine/data/XmlDocument.h"

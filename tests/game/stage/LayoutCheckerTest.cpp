@@ -84,6 +84,21 @@ std::string el(const std::string& name, float z, const std::string& extra = "") 
          "</z><rx>0</rx><ry>0</ry><rz>0</rz>" + extra + "</" + name + ">";
 }
 
+// A piece on the tube's wall at `angle` degrees round it, its centre `lift` above the wall.
+std::string onWall(const std::string& name, float angle, float z, float lift = 0.6f) {
+  const float r = 6.0f - lift;
+  const float rad = angle * 3.14159265f / 180.0f;
+  return "<" + name + "><x>" + std::to_string(r * std::sin(rad)) + "</x><y>" + std::to_string(6.0f - r * std::cos(rad)) +
+         "</y><z>" + std::to_string(z) + "</z><rx>0</rx><ry>0</ry><rz>" + std::to_string(angle) + "</rz></" + name + ">";
+}
+
+// `count` spikes round the tube at depth z, `step` degrees apart from `first`.
+std::string spikeRing(float z, float first, float step, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += onWall("rr_spike", first + step * static_cast<float>(i), z);
+  return out;
+}
+
 struct RuleCase {
   const char* what;
   std::string stage;    // element name of the stage under test
@@ -134,8 +149,39 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ms outside mode 3", "s1-5", kArena11 + el("marble", 0) + el("ballTg", 0) + el("ms", 0),
                  "\"ms\" belongs only in mode-3 stages"},
         RuleCase{"arena without launcher", "s1-5", kArena11 + el("marble", 0), "places its own launcher"},
+        RuleCase{"spikes round the tube with ways through", "s1-9", kGoodRun + spikeRing(100, 0, 30, 12), ""},
+        RuleCase{"spikes closing the tube", "s1-9", kGoodRun + spikeRing(100, 0, 20, 18),
+                 "element 25 \"rr_spike\": with elements 8, 9, 10"},
+        RuleCase{"a wave row filling the last way through", "s3-2",
+                 kGoodRun + spikeRing(200, 40, 20, 15) + onWall("rr_waveRow", 0, 199.5f, 0.5f),
+                 "element 23 \"rr_waveRow\": with elements 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23 "
+                 "the tube is closed at z 199"},
+        RuleCase{"hazards closing the tube in a stage never sliced", "s1-7", kGoodRun + spikeRing(100, 0, 20, 18),
+                 "the widest way left is"},
         RuleCase{"challenge without marker", "s999-2", kGoodRun, "\"eventScene\""},
         RuleCase{"challenge with marker", "s999-2", kGoodRun + el("eventScene", -1000), ""}));
+
+// Slices of two stages that pass alone can meet where one loader's stretch
+// runs into the next: the far end of one stage next to the near end of another.
+TEST(SliceSeams, TwoHalfRingsFromDifferentStagesCloseTheTubeTogether) {
+  const LayoutRules rules = shippedRules();
+  auto check = [&](float nearZ) {
+    const std::string far = "<s1-8>" + kGoodRun + spikeRing(440, 0, 20, 9) + "</s1-8>";
+    const std::string near = "<s2-8>" + kGoodRun + spikeRing(nearZ, 180, 20, 9) + "</s2-8>";
+    const eng::XmlDocument doc = eng::XmlDocument::parse("<objectPosi>" + far + near + "</objectPosi>", "t.xml");
+    std::vector<std::string> seams;
+    for (const LayoutProblem& p : LayoutChecker(rules, LayoutProfile::run).check(doc).problems)
+      if (p.message.find("course slice") != std::string::npos) seams.push_back(p.format("t.xml"));
+    return seams;
+  };
+  // z 440 of a stretch's last slice lands where z 20 of the next stretch's first slice does.
+  const std::vector<std::string> seams = check(20);
+  ASSERT_EQ(seams.size(), 1u);
+  EXPECT_NE(seams[0].find("s2-8: element "), std::string::npos) << seams[0];
+  EXPECT_NE(seams[0].find("can meet one of s1-8 (elements 8, 9, 10, 11, 12, 13, 14, 15, 16)"), std::string::npos)
+      << seams[0];
+  EXPECT_TRUE(check(29).empty()) << check(29).front();
+}
 
 }  // namespace
 }  // namespace game

@@ -1,0 +1,107 @@
+#include "src/stage/TubePassage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace game::tube {
+namespace {
+
+// A ring of hazards `halfArc` wide either side, `count` of them from `first` degrees, `step` apart, at depth z.
+std::vector<HazardSpan> ring(float first, float step, int count, float halfArc, float z, int firstElement = 0) {
+  std::vector<HazardSpan> out;
+  for (int i = 0; i < count; ++i)
+    out.push_back({first + step * static_cast<float>(i), halfArc, z - 0.5f, z + 0.5f, firstElement + i});
+  return out;
+}
+
+std::vector<HazardSpan> join(std::vector<HazardSpan> a, const std::vector<HazardSpan>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct PassageCase {
+  const char* what;
+  std::vector<HazardSpan> spans;
+  std::optional<float> blockedAt;  // the depth the ring closes at; nothing when passable
+};
+
+void PrintTo(const PassageCase& c, std::ostream* os) { *os << c.what; }
+
+class Passage : public ::testing::TestWithParam<PassageCase> {};
+
+TEST_P(Passage, ClosesOnlyWhereNoArcIsWideEnoughForTheCar) {
+  const PassageCase& c = GetParam();
+  const std::optional<Blockage> b = firstBlockage(c.spans, carArcDegrees());
+  ASSERT_EQ(b.has_value(), c.blockedAt.has_value()) << (b ? b->widestGap : 360.0f);
+  if (!b) return;
+  EXPECT_NEAR(b->z, *c.blockedAt, 1e-4f);
+  EXPECT_LT(b->widestGap, carArcDegrees());
+  EXPECT_FALSE(b->elements.empty());
+}
+
+// The car needs about 16.6 degrees: a marble's 11.6 alone is not enough.
+INSTANTIATE_TEST_SUITE_P(
+    Rings, Passage,
+    ::testing::Values(
+        PassageCase{"empty course", {}, std::nullopt},
+        PassageCase{"a ring with one 60-degree opening", ring(30, 30, 10, 15, 20), std::nullopt},
+        PassageCase{"a closed ring", ring(0, 30, 12, 15, 20), 19.0f},
+        PassageCase{"one piece round the axis", {{0, 180, 40, 41, 0}}, 39.5f},
+        PassageCase{"a gap a marble fits but not the car", ring(0, 30, 12, 9, 20), 19.0f},
+        PassageCase{"a gap just wide enough for the car", ring(0, 30, 12, 6.5f, 20), std::nullopt},
+        PassageCase{"the only gap across 0 degrees, wide enough", ring(30, 30, 11, 15, 5), std::nullopt},
+        PassageCase{"the only gap across 0 degrees, too narrow", join(ring(30, 30, 11, 15, 5), {{0, 6, 4.5f, 5.5f, 11}}),
+                    4.0f},
+        PassageCase{"an arc over 0 degrees closes the last gap", join(ring(30, 30, 11, 15, 5), {{355, 20, 5, 5, 11}}),
+                    4.5f},
+        PassageCase{"two half rings far apart in depth", join(ring(0, 30, 6, 15, 20), ring(180, 30, 6, 15, 30, 6)),
+                    std::nullopt},
+        PassageCase{"two half rings closer than a marble", join(ring(0, 30, 6, 15, 20), ring(180, 30, 6, 15, 21.5f, 6)),
+                    20.5f}));
+
+struct PlacementCase {
+  float angle;     // degrees round the tube, as the layout generator places pieces
+  float expected;  // what angleAround reads back
+};
+
+class AngleAround : public ::testing::TestWithParam<PlacementCase> {};
+
+// A piece on the wall reads back at the angle it was placed at, whatever its lift.
+TEST_P(AngleAround, ReadsTheAngleAPieceWasPlacedAt) {
+  const PlacementCase c = GetParam();
+  for (float lift : {0.5f, 2.0f}) {
+    const float r = kAxisY - lift;
+    const float rad = glm::radians(c.angle);
+    const eng::Vec3 p{r * std::sin(rad), kAxisY - r * std::cos(rad), 10.0f};
+    EXPECT_NEAR(angleAround(p), c.expected, 1e-3f) << c.angle << " at lift " << lift;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, AngleAround,
+                         ::testing::Values(PlacementCase{0, 0}, PlacementCase{90, 90}, PlacementCase{180, 180},
+                                           PlacementCase{270, 270}, PlacementCase{-30, 330}, PlacementCase{390, 30}));
+
+TEST(HazardSpan, ScalesWithThePieceAndNarrowsWithDistanceFromTheAxis) {
+  const HazardFootprint spike = *hazardFootprint("rr_spike");
+  const HazardSpan onWall = spanOf(spike, {0, 0.6f, 50}, eng::Vec3(1), 3);
+  const HazardSpan wide = spanOf(spike, {0, 0.6f, 50}, {3, 1, 2}, 3);
+  const HazardSpan nearAxis = spanOf(spike, {0, 4.0f, 50}, eng::Vec3(1), 3);
+  EXPECT_EQ(onWall.element, 3);
+  EXPECT_NEAR(onWall.centre, 0, 1e-4f);
+  EXPECT_GT(wide.halfArc, 2.5f * onWall.halfArc);
+  EXPECT_NEAR(wide.zMax - wide.zMin, 2 * (onWall.zMax - onWall.zMin), 1e-4f);
+  EXPECT_GT(nearAxis.halfArc, onWall.halfArc);
+  // A piece wider than its distance from the axis reaches across it.
+  EXPECT_EQ(spanOf(*hazardFootprint("rr_elecWall"), {0, kAxisY, 5}, eng::Vec3(1), 0).halfArc, 180.0f);
+}
+
+TEST(HazardSpan, PiecesThatDoNotBreakTheMarbleCloseNothing) {
+  for (const char* harmless : {"rr_block_meadow", "rr_gem", "rr_GemBox", "rr_jumpRamp", "rr_elecWallLoader"})
+    EXPECT_FALSE(hazardFootprint(harmless).has_value()) << harmless;
+}
+
+}  // namespace
+}  // namespace game::tube
