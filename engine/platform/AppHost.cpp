@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -19,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ColliderPresses.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/FrameStats.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -85,13 +85,6 @@ bool hasDisplay() {
 bool sdlDriverChosen() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   return driver && *driver;
-}
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-  return v[i];
 }
 }  // namespace
 
@@ -261,6 +254,7 @@ void AppHost::drawAndCapture() {
     appendInterface(*frame_, context_->drawableSize());
     renderer_->render(*frame_);
   }
+  drewFrame_ = true;
   if (pendingShot_) {
     if (renderer_->captureFramePng(*pendingShot_))
       log::info("screenshot written to {}", fs::absolute(*pendingShot_).string());
@@ -273,6 +267,7 @@ void AppHost::drawAndCapture() {
 
 int AppHost::run(const std::function<void()>& loadScene) {
   loadScene();
+  if (options_.stats) stats_ = std::make_unique<FrameStats>();
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   int64_t frames = 0;
@@ -280,6 +275,7 @@ int AppHost::run(const std::function<void()>& loadScene) {
   const bool windowed = context_ && context_->window() && !options_.headless;
   FramePacer pacer;
   while (!quitting_) {
+    drewFrame_ = false;
     Input::instance().beginFrame();
     if (windowed) {
       SDL_Event e;
@@ -298,11 +294,9 @@ int AppHost::run(const std::function<void()>& loadScene) {
     }
     FrameLoop::instance().runFrame(dt);
     ++frames;
-    if (options_.stats) {
-      const FrameTimings& t = FrameLoop::instance().lastTimings();
-      updateMs_.push_back(t.updateMs);
-      physicsMs_.push_back(t.physicsMs);
-      renderMs_.push_back(t.renderMs);
+    if (stats_) {
+      stats_->frameDone(FrameLoop::instance().lastTimings());
+      if (drewFrame_) stats_->frameDrawn(renderer_->stats());
     }
     if (Application::quitRequested()) quit(0);
     if (driver_) {
@@ -317,24 +311,11 @@ int AppHost::run(const std::function<void()>& loadScene) {
   }
   Scene::active().broadcastApplicationQuit();
   playerPrefs().close();
-  if (options_.stats) printStats();
+  if (stats_) {
+    fmt::print("{}\n", stats_->json());
+    std::fflush(stdout);
+  }
   return exitCode_;
-}
-
-void AppHost::printStats() const {
-  auto block = [](const std::vector<double>& v) {
-    double sum = 0, mx = 0;
-    for (double x : v) {
-      sum += x;
-      mx = std::max(mx, x);
-    }
-    return fmt::format("{{\"mean\":{:.4f},\"p50\":{:.4f},\"p99\":{:.4f},\"max\":{:.4f}}}",
-                       v.empty() ? 0.0 : sum / static_cast<double>(v.size()), percentile(v, 0.5), percentile(v, 0.99),
-                       mx);
-  };
-  fmt::print("{{\"frames\":{},\"update_ms\":{},\"physics_ms\":{},\"render_ms\":{}}}\n", updateMs_.size(),
-             block(updateMs_), block(physicsMs_), block(renderMs_));
-  std::fflush(stdout);
 }
 
 }  // namespace eng

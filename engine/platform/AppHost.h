@@ -19,6 +19,7 @@ class Renderer;
 class RenderContext;
 struct RenderFrame;
 class AppHost;
+class FrameStats;
 
 struct HostOptions {
   bool headless = false;
@@ -85,7 +86,6 @@ public:
 
 private:
   void drawAndCapture();
-  void printStats() const;
 
   HostOptions options_;
   std::filesystem::path dataDir_;
@@ -102,7 +102,9 @@ private:
   bool quitting_ = false;
   int exitCode_ = 0;
   bool paused_ = false;
-  std::vector<double> updateMs_, physicsMs_, renderMs_;
+  // Only with --stats; frames before the first scene's do not count.
+  std::unique_ptr<FrameStats> stats_;
+  bool drewFrame_ = false;
   std::vector<int> hooks_;
 };
 
