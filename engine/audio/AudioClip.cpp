@@ -7,6 +7,7 @@
 
 #include "engine/audio/internal/AudioDevice.h"
 #include "engine/audio/internal/AudioSystem.h"
+#include "engine/audio/internal/WavHeader.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 
@@ -46,11 +47,27 @@ std::unique_ptr<AudioClip> AudioClip::fromPcm(int channels, int bitsPerSample, i
   clip->channels_ = channels;
   clip->bits_ = bitsPerSample;
   clip->frequency_ = frequency;
+  clip->frames_ = data.size() / frameBytes;
   clip->data_ = std::move(data);
   return clip;
 }
 
 std::unique_ptr<AudioClip> AudioClip::fromWavFile(const std::filesystem::path& file) {
+  if (const auto header = audio::readWavHeader(file);
+      header && (header->bitsPerSample == 8 || header->bitsPerSample == 16) && header->channels <= 2 &&
+      header->frequency > 0 && header->frequency <= kMaxFrequency) {
+    std::unique_ptr<AudioClip> clip(new AudioClip);
+    clip->channels_ = header->channels;
+    clip->bits_ = header->bitsPerSample;
+    clip->frequency_ = header->frequency;
+    clip->frames_ = static_cast<size_t>(header->dataBytes) / clip->frameBytes();
+    clip->file_ = file;
+    return clip;
+  }
+  return decodeWavFile(file);
+}
+
+std::unique_ptr<AudioClip> AudioClip::decodeWavFile(const std::filesystem::path& file) {
   SDL_AudioSpec spec;
   Uint8* bytes = nullptr;
   Uint32 length = 0;
@@ -81,13 +98,34 @@ std::unique_ptr<Asset> AudioClip::load(std::string_view name) {
   return silence();
 }
 
+const std::vector<uint8_t>& AudioClip::data() const {
+  if (!data_.empty() || file_.empty()) return data_;
+  // The file was read as this layout; a file changed since then plays as silence of the same length.
+  auto decoded = decodeWavFile(file_);
+  if (decoded && decoded->channels_ == channels_ && decoded->bits_ == bits_ && decoded->frequency_ == frequency_ &&
+      decoded->frames_ == frames_) {
+    data_ = std::move(decoded->data_);
+  } else {
+    log::error("audio: {} changed while the game ran; it plays as silence", file_.string());
+    data_.assign(frames_ * frameBytes(), bits_ == 8 ? 0x80 : 0);
+  }
+  return data_;
+}
+
+void AudioClip::dropSamplesKeptInFile() {
+  if (!file_.empty()) std::vector<uint8_t>().swap(data_);
+}
+
 unsigned AudioClip::buffer() {
   auto& device = audio::AudioDevice::instance();
   if (!device.open()) return 0;
   if (buffer_ == 0 || bufferGeneration_ != device.generation()) {
-    buffer_ = device.createBuffer(alFormat(channels_, bits_), data_.data(), static_cast<int>(data_.size()),
+    const std::vector<uint8_t>& samples = data();
+    buffer_ = device.createBuffer(alFormat(channels_, bits_), samples.data(), static_cast<int>(samples.size()),
                                   frequency_);
     bufferGeneration_ = device.generation();
+    // OpenAL keeps its own copy.
+    if (buffer_ != 0) dropSamplesKeptInFile();
   }
   return buffer_;
 }

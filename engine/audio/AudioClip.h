@@ -1,6 +1,10 @@
 #pragma once
 // A sound: mono or stereo 8/16-bit PCM, uploaded to an OpenAL buffer on
-// first play. Loaded by name from assets/audio/<name>.wav.
+// first play. Loaded by name from assets/audio/<name>.wav. A clip read from a
+// plain PCM file knows its layout from the header; its samples are decoded
+// when first needed and, once OpenAL holds them, dropped again (read back from
+// the file if ever needed), so the clips of a scene cost memory only once,
+// and only when played.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -30,21 +34,32 @@ public:
   int channels() const { return channels_; }
   int bitsPerSample() const { return bits_; }
   int frequency() const { return frequency_; }
-  size_t frames() const { return data_.size() / static_cast<size_t>(channels_ * bits_ / 8); }
+  size_t frames() const { return frames_; }
   // Seconds at pitch 1.
   float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }
-  const std::vector<uint8_t>& data() const { return data_; }
+  // The samples, decoded from the file first if they are not in memory.
+  const std::vector<uint8_t>& data() const;
+  // Bytes of samples held in memory now (0 while they wait in the file).
+  size_t residentBytes() const { return data_.size(); }
 
   // The OpenAL buffer, made on first use; 0 while the game runs silent.
   unsigned buffer();
 
 private:
   AudioClip() = default;
+  // Reads every sample now; null (logged) when the file is not a clip.
+  static std::unique_ptr<AudioClip> decodeWavFile(const std::filesystem::path& file);
+
+  size_t frameBytes() const { return static_cast<size_t>(channels_ * bits_ / 8); }
+  void dropSamplesKeptInFile();
 
   int channels_ = 1;
   int bits_ = 16;
   int frequency_ = 22050;
-  std::vector<uint8_t> data_;
+  size_t frames_ = 0;
+  // Where the samples can be read again; empty for clips made from memory.
+  std::filesystem::path file_;
+  mutable std::vector<uint8_t> data_;
   unsigned buffer_ = 0;
   uint32_t bufferGeneration_ = 0;
 };

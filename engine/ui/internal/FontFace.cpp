@@ -1,7 +1,5 @@
 #include "engine/ui/internal/FontFace.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -24,18 +22,18 @@ FontFace& FontFace::get(const std::string& path, int index) {
 }
 
 FontFace::FontFace(std::string path, int index) : path_(std::move(path)), stb_(std::make_unique<Stb>()) {
-  std::ifstream in(path_, std::ios::binary);
-  if (in) data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  file_ = MappedFile(path_);
   const char* problem = nullptr;
-  if (data_.empty()) {
+  if (file_.empty()) {
     problem = "cannot be read";
   } else {
-    const int offset = stbtt_GetFontOffsetForIndex(data_.data(), index);
-    if (offset < 0 || !stbtt_InitFont(&stb_->info, data_.data(), offset)) problem = "is not a font file stb_truetype reads";
+    const unsigned char* data = file_.bytes().data();
+    const int offset = stbtt_GetFontOffsetForIndex(data, index);
+    if (offset < 0 || !stbtt_InitFont(&stb_->info, data, offset)) problem = "is not a font file stb_truetype reads";
   }
   if (problem) {
     log::errorOnce("font:" + path_, "font " + path_ + " " + problem + "; its text is drawn as boxes");
-    data_.clear();
+    file_ = MappedFile();
     return;
   }
   stbtt_GetFontVMetrics(&stb_->info, &ascent_, &descent_, &lineGap_);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/MappedFile.h"
+
 namespace eng::detail {
 
 struct GlyphBitmap {
@@ -42,7 +44,8 @@ private:
   struct Stb;
 
   std::string path_;
-  std::vector<unsigned char> data_;
+  // Mapped, not read: the CJK face alone is 5 MB.
+  MappedFile file_;
   std::unique_ptr<Stb> stb_;
   bool valid_ = false;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
