@@ -94,6 +94,7 @@ void AudioSource::playOneShot(Ref<AudioClip> oneShot, float volumeScale) {
     log::warnOnce("audio-noshot:" + name(), "audio: one-shot on '" + name() + "' without a clip");
     return;
   }
+  lastOneShot = oneShot->assetName();
   audio::AudioSystem::instance().voices().play(*this, *oneShot, volumeScale);
 }
 
@@ -164,6 +165,7 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& b) {
       .field("mute", &AudioSource::mute)
       .field("outputGroup", &AudioSource::outputGroup)
       .field("spatial", &AudioSource::spatial)
+      .field("lastOneShot", &AudioSource::lastOneShot)
       // Reading tells whether the clip plays; writing true plays it, false stops it.
       .property("isPlaying", &AudioSource::isPlaying,
                 [](AudioSource& s, bool on) {

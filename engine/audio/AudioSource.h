@@ -29,6 +29,9 @@ public:
   std::string outputGroup = "Master";  // "Master", "Music" or "Sound"
   // Heard from the object's position; otherwise at the listener.
   bool spatial = false;
+  // Name of the clip of the latest one-shot, so scripts can tell which sound
+  // an action made.
+  std::string lastOneShot;
 
   ~AudioSource() override;
 
