@@ -42,17 +42,32 @@
 #include "src/objects/AutoMoveAndRotate.h"
 #include "src/objects/AutoMoveAndRotateUpdt.h"
 #include "src/objects/Changer_kel.h"
+#include "src/objects/CollidingParticles.h"
+#include "src/objects/Destroyer_sky.h"
 #include "src/objects/Kel_mover.h"
+#include "src/objects/RandomRotaInstt.h"
 #include "src/objects/Rr_Car.h"
 #include "src/objects/SnakeMovement.h"
 #include "src/objects/TimeStopper.h"
+#include "src/objects/activator.h"
+#include "src/objects/activator_new.h"
+#include "src/objects/attacher.h"
+#include "src/objects/boolDel.h"
+#include "src/objects/bumper.h"
+#include "src/objects/changeMaterialCol.h"
+#include "src/objects/glassBl.h"
+#include "src/objects/planeBg.h"
+#include "src/objects/portal.h"
 #include "src/objects/rr_cylinderMatChan.h"
 #include "src/objects/rr_randomSttAni.h"
 #include "src/objects/rr_waveSttAni.h"
+#include "src/objects/rustle.h"
+#include "src/objects/snow.h"
 #include "src/objects/speedLine.h"
 #include "src/objects/swap.h"
 #include "src/objects/tChanger.h"
 #include "src/objects/tStoperOnenable.h"
+#include "src/objects/vfxCon.h"
 #include "src/progress/Destroyer_tutor.h"
 #include "src/progress/lockTutorBt.h"
 #include "src/progress/tutor.h"
@@ -126,6 +141,21 @@ void registerGameTypes() {
   eng::TypeRegistry::get<rr_randomSttAni>();
   eng::TypeRegistry::get<SnakeMovement>();
   eng::TypeRegistry::get<AutoCollTrigActivator>();
+  eng::TypeRegistry::get<portal>();
+  eng::TypeRegistry::get<bumper>();
+  eng::TypeRegistry::get<glassBl>();
+  eng::TypeRegistry::get<activator>();
+  eng::TypeRegistry::get<activator_new>();
+  eng::TypeRegistry::get<RandomRotaInstt>();
+  eng::TypeRegistry::get<boolDel>();
+  eng::TypeRegistry::get<attacher>();
+  eng::TypeRegistry::get<rustle>();
+  eng::TypeRegistry::get<snow>();
+  eng::TypeRegistry::get<planeBg>();
+  eng::TypeRegistry::get<changeMaterialCol>();
+  eng::TypeRegistry::get<CollidingParticles>();
+  eng::TypeRegistry::get<vfxCon>();
+  eng::TypeRegistry::get<Destroyer_sky>();
   eng::TypeRegistry::get<tutor>();
   eng::TypeRegistry::get<tutorNextButton>();
   eng::TypeRegistry::get<lockTutorBt>();

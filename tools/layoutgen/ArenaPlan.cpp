@@ -14,6 +14,8 @@ namespace layoutgen {
 namespace {
 
 constexpr int kStagesPerZone = 12;
+// Bumpers kick from their centre, so it stands at the marble's height and the kick goes along the floor.
+constexpr float kBumperLift = 0.5f;
 
 int zoneMode(int zone) {
   static const int kModes[] = {0, 1, 2, 3, 4, 5, 10, 12, 333, 11};
@@ -67,6 +69,59 @@ void walls(std::vector<Element>& out, const ArenaFrame& f) {
       child(scaled(at("boxfence", f.at(middle, mid + f.halfWidth, 0.5f), f.euler(90.0f)), {along, 1.0f, 1.0f}), "set_M_walls"));
 }
 
+// Stage fixtures spread through the zones, set where they do not need the
+// stage's random stream, so adding one leaves every other stage as it was.
+void fixtures(std::vector<Element>& out, const ArenaFrame& f, int zone, int number) {
+  const float side = 0.55f * f.halfWidth;
+  const auto across = [&](float share) { return f.centreAcross + share * side; };
+  switch (zone) {
+    case 1:
+      if (number % 4 == 2) out.push_back(at("bonusCoin", f.at(f.length * 0.35f, across(1.0f), 0.5f)));
+      break;
+    case 2:
+      if (number % 3 == 1) {
+        out.push_back(at("glassBl", f.at(f.length * 0.55f, across(-1.0f), 0.6f), f.euler()));
+        out.push_back(at("glassBl", f.at(f.length * 0.55f, across(1.0f), 0.6f), f.euler()));
+      }
+      if (number == 6) out.push_back(at("stageLock", f.at(0.0f, 0.0f, 0.0f)));
+      break;
+    case 3:
+      if (number % 4 == 1) out.push_back(at("bumpTorus", f.at(f.length * 0.5f, across(0.0f), kBumperLift)));
+      break;
+    case 4:
+      if (number % 4 == 3) out.push_back(at("glassBl", f.at(f.length * 0.4f, across(-1.0f), 0.6f), f.euler(20.0f)));
+      if (number == 8) out.push_back(at("stageLock", f.at(0.0f, 0.0f, 0.0f)));
+      break;
+    case 5:
+      if (number % 3 == 0) {
+        out.push_back(at("bumper", f.at(f.length * 0.45f, across(-1.3f), kBumperLift)));
+        out.push_back(at("bumper", f.at(f.length * 0.45f, across(1.3f), kBumperLift)));
+      }
+      if (number % 4 == 1) out.push_back(at("bonusCoin", f.at(f.length * 0.3f, across(-1.0f), 0.5f)));
+      break;
+    case 6:
+      if (number % 4 == 2) out.push_back(at("bumpTorus", f.at(f.length * 0.35f, across(1.2f), kBumperLift)));
+      break;
+    case 7:
+      if (number % 4 == 0) out.push_back(at("luckyCoin", f.at(f.length * 0.6f, across(0.0f), 0.5f)));
+      break;
+    case 8:
+      if (number % 3 == 2) out.push_back(at("bonusCoin", f.at(f.length * 0.5f, across(1.0f), 0.5f)));
+      break;
+    case 9:
+      // A shot marble keeps its "marble" tag only in this mode, and portals take only such marbles.
+      if (number % 3 == 1) {
+        out.push_back(at("portalExit", f.at(f.length * 0.7f, across(-1.0f), 0.0f)));
+        out.push_back(child(at("portal", f.at(f.length * 0.3f, across(1.0f), 0.0f)), "portalExit"));
+      }
+      break;
+    case 999:
+      if (number % 2 == 0) out.push_back(at("bonusCoin", f.at(f.length * 0.4f, across(-1.0f), 0.5f)));
+      break;
+    default: break;
+  }
+}
+
 std::vector<Element> arena(int zone, int number, eng::Random& rng) {
   const int mode = zoneMode(zone);
   const ArenaFrame f = frameOf(zone);
@@ -105,8 +160,8 @@ std::vector<Element> arena(int zone, int number, eng::Random& rng) {
       break;
     case 12:
       targets(out, f, "pin", count, number, rng, 0.6f);
-      out.push_back(at("bumper", f.at(f.length * 0.45f, f.centreAcross - 0.45f * f.halfWidth, 0.0f)));
-      out.push_back(at("bumper", f.at(f.length * 0.45f, f.centreAcross + 0.45f * f.halfWidth, 0.0f)));
+      out.push_back(at("bumper", f.at(f.length * 0.45f, f.centreAcross - 0.45f * f.halfWidth, kBumperLift)));
+      out.push_back(at("bumper", f.at(f.length * 0.45f, f.centreAcross + 0.45f * f.halfWidth, kBumperLift)));
       break;
     case 333:
       out.push_back(at("mbContainer", f.at(-1.0f, 0.0f, 0.0f)));
@@ -126,6 +181,7 @@ std::vector<Element> arena(int zone, int number, eng::Random& rng) {
     }
     default: targets(out, f, "pin", count, number, rng, 0.6f); break;
   }
+  fixtures(out, f, zone, number);
   if (zone == 999) out.push_back(at("eventScene", {0.0f, 0.0f, -1000.0f}));
   out.insert(out.begin(), controller(mode == 11 || mode == 5 ? 999 : marbles, mode, clear));
   return out;

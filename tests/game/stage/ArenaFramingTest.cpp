@@ -29,8 +29,9 @@ constexpr Screen kScreens[] = {{"portrait", {540, 960}}, {"landscape", {960, 540
 constexpr float kTopBar = 0.16f;
 constexpr float kBottomBar = 0.08f;
 
-const std::set<std::string> kShown = {"pin", "dtw", "ms", "glassBl", "spike", "boss_basic", "robot", "holeCheck",
-                                      "bumper", "marble"};
+const std::set<std::string> kShown = {"pin",      "dtw",       "ms",        "glassBl",   "spike",      "boss_basic",
+                                      "robot",    "holeCheck", "bumper",    "bumpTorus", "portal",     "portalExit",
+                                      "bonusCoin", "luckyCoin", "marble"};
 
 eng::Vec3 placeOf(const eng::XmlNode& e) {
   return {e.childFloat("x").value(), e.childFloat("y").value(), e.childFloat("z").value()};
