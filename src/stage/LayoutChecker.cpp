@@ -91,7 +91,8 @@ std::vector<tube::HazardSpan> hazardSpans(const std::vector<LayoutElement>& elem
     const LayoutElement& e = elements[i];
     if (!e.ok || !e.buildsTemplate()) continue;
     if (const std::optional<tube::HazardFootprint> f = tube::hazardFootprint(e.name))
-      spans.push_back(tube::spanOf(*f, e.position, e.scale.value_or(eng::Vec3(1.0f)), static_cast<int>(i)));
+      spans.push_back(tube::spanOf(*f, tube::bodyPosition(*f, e.position, e.euler), e.scale.value_or(eng::Vec3(1.0f)),
+                                   static_cast<int>(i)));
   }
   return spans;
 }

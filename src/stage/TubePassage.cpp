@@ -21,7 +21,7 @@ constexpr NamedFootprint kFootprints[] = {
     {"rr_roller", {1.8f, -1.0f, 1.0f}},
     {"rr_spinner", {1.8f, -0.3f, 0.3f}},
     {"rr_breaker", {1.25f, -1.25f, 1.25f}},
-    {"rr_carChaserBox", {0.75f, -0.75f, 0.75f}},
+    {"rr_carChaserBox", {0.75f, -0.75f, 0.75f, 5.25f}},
     {"rr_waveRow", {3.1f, -0.5f, 1.5f}},
     {"rr_randomRow", {3.1f, -0.5f, 0.5f}},
     {"rr_snake", {0.8f, -0.8f, 15.65f}},
@@ -43,6 +43,10 @@ std::optional<HazardFootprint> hazardFootprint(std::string_view templateName) {
 
 float angleAround(eng::Vec3 position) {
   return wrap360(glm::degrees(std::atan2(position.x, kAxisY - position.y)));
+}
+
+eng::Vec3 bodyPosition(const HazardFootprint& footprint, eng::Vec3 position, eng::Vec3 euler) {
+  return position + eng::quatFromEuler(euler) * eng::Vec3(0.0f, -footprint.bodyBelowPivot, 0.0f);
 }
 
 float carArcDegrees() { return 2.0f * glm::degrees(std::atan2(kCarHalfWidth, kCarRideRadius)); }

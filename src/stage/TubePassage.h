@@ -25,6 +25,9 @@ struct HazardFootprint {
   float halfWidth = 0;
   float zMin = 0;
   float zMax = 0;
+  // For a piece whose pivot rides the axis (a chaser rolls round it): how far
+  // below the pivot, along the piece's own -y, its deadly body sits.
+  float bodyBelowPivot = 0;
 };
 
 // Nothing for pieces that do not break the marble (blocks, gems, ramps).
@@ -46,7 +49,10 @@ struct HazardSpan {
   int element = 0;      // caller's tag for the piece (an element index)
 };
 
-// The span of a piece `footprint` placed at `position` with local `scale`.
+// Where the deadly body of a piece placed at `position` and `euler` stands.
+eng::Vec3 bodyPosition(const HazardFootprint& footprint, eng::Vec3 position, eng::Vec3 euler);
+
+// The span of a piece `footprint` whose body stands at `position`, with local `scale`.
 HazardSpan spanOf(const HazardFootprint& footprint, eng::Vec3 position, eng::Vec3 scale, int element);
 
 struct Arc {

@@ -83,19 +83,28 @@ std::vector<Segment> build() {
   p = {{"rr_randomRow", -30, 25, 0.5f, kOne}, {"rr_randomRow", 30, 55, 0.5f, kOne}};
   s.push_back(make("randomRows", K::rows, 70, 2, take(p)));
 
-  // Chasers: boxes that start to chase the car when it passes.
-  p = {{"rr_carChaserBox", 0, 30, 0.75f, kOne}};
+  // Chasers: boxes that wake as the car nears, race ahead and roll round the
+  // tube towards its side. Their pivot rides the axis, their body the wall.
+  p = {{"rr_carChaserBox", 90, 30, kTubeRadius, kOne}};
   line(p, "rr_gem", 0, 45, 0, 65, 4);
   s.push_back(make("chaserDash", K::chasers, 75, 2, take(p)));
-  p = {{"rr_carChaserBox", -60, 25, 0.75f, kOne}, {"rr_carChaserBox", 60, 55, 0.75f, kOne}};
+  p = {{"rr_carChaserBox", 300, 25, kTubeRadius, kOne}, {"rr_carChaserBox", 60, 55, kTubeRadius, kOne}};
   s.push_back(make("chaserPair", K::chasers, 70, 3, take(p)));
 
-  // Electric walls: a trigger that drops a wall just ahead.
-  p = {{"rr_elecWallLoader", 0, 20, 6.0f, kOne}};
-  ring(p, "rr_gem", 50, -30, 30, 3);
+  // Electric walls: a trigger on the axis that raises a wall 36 units further
+  // on, across the half of the tube on its angle's side; gems mark the open half.
+  p = {{"rr_elecWallLoader", 0, 5, kTubeRadius, kOne}};
+  line(p, "rr_gem", 180, 25, 180, 50, 4);
   s.push_back(make("elecWallSingle", K::elecWalls, 65, 2, take(p)));
-  p = {{"rr_elecWallLoader", 0, 15, 6.0f, kOne}, {"rr_elecWallLoader", 0, 55, 6.0f, kOne}};
+  p = {{"rr_elecWallLoader", 90, 5, kTubeRadius, kOne}, {"rr_elecWallLoader", 270, 40, kTubeRadius, kOne}};
   s.push_back(make("elecWallDouble", K::elecWalls, 80, 3, take(p)));
+
+  // Snakes: a head crawling towards the car with its body trailing behind.
+  p = {{"rr_snake", 0, 45, 0.8f, kOne}};
+  line(p, "rr_gem", 120, 20, 120, 60, 5);
+  s.push_back(make("snakeCrawl", K::moving, 80, 2, take(p)));
+  p = {{"rr_snake", 60, 40, 0.8f, kOne}, {"rr_snake", 300, 60, 0.8f, kOne}};
+  s.push_back(make("snakePair", K::moving, 90, 3, take(p)));
 
   // Jumps: ramps that throw the car over a gap or a wall.
   p = {{"rr_jumpRamp", 0, 20, 0.3f, kOne}};

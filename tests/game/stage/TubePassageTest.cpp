@@ -98,6 +98,23 @@ TEST(HazardSpan, ScalesWithThePieceAndNarrowsWithDistanceFromTheAxis) {
   EXPECT_EQ(spanOf(*hazardFootprint("rr_elecWall"), {0, kAxisY, 5}, eng::Vec3(1), 0).halfArc, 180.0f);
 }
 
+// A chaser's pivot rides the axis: what closes the tube is its body on the
+// wall at the chaser's roll, not a piece standing across the axis.
+TEST(HazardSpan, AChaserClosesTheArcOfItsBodyAtItsRoll) {
+  const HazardFootprint chaser = *hazardFootprint("rr_carChaserBox");
+  for (float roll : {0.0f, 90.0f, 200.0f, 315.0f}) {
+    const eng::Vec3 body = bodyPosition(chaser, {0, kAxisY, 40}, {0, 0, roll});
+    const HazardSpan s = spanOf(chaser, body, eng::Vec3(1), 0);
+    EXPECT_NEAR(std::hypot(body.x, kAxisY - body.y), chaser.bodyBelowPivot, 1e-4f) << roll;
+    EXPECT_NEAR(s.centre, roll, 1e-3f) << roll;
+    EXPECT_LT(s.halfArc, 10.0f) << roll;
+    EXPECT_NEAR(body.z, 40, 1e-4f) << roll;
+  }
+  // Pieces that sit on the wall stand where they are placed.
+  const HazardFootprint spike = *hazardFootprint("rr_spike");
+  EXPECT_EQ(bodyPosition(spike, {1, 0.6f, 50}, {0, 0, 30}), eng::Vec3(1, 0.6f, 50));
+}
+
 TEST(HazardSpan, PiecesThatDoNotBreakTheMarbleCloseNothing) {
   for (const char* harmless : {"rr_block_meadow", "rr_gem", "rr_GemBox", "rr_jumpRamp", "rr_elecWallLoader"})
     EXPECT_FALSE(hazardFootprint(harmless).has_value()) << harmless;
