@@ -7,6 +7,10 @@
 #include "src/audio/bgcChan.h"
 #include "src/audio/bgm.h"
 #include "src/audio/buttonSoundOx.h"
+#include "src/boss/boss.h"
+#include "src/boss/hpBar.h"
+#include "src/boss/set_button.h"
+#include "src/boss/weapon.h"
 #include "src/camera/camChange.h"
 #include "src/camera/camEft.h"
 #include "src/camera/camFollow.h"
@@ -169,5 +173,9 @@ void registerGameTypes() {
   eng::TypeRegistry::get<audioSlider>();
   eng::TypeRegistry::get<buttonSoundOx>();
   eng::TypeRegistry::get<animaSound>();
+  eng::TypeRegistry::get<hpBar>();
+  eng::TypeRegistry::get<boss>();
+  eng::TypeRegistry::get<weapon>();
+  eng::TypeRegistry::get<set_button>();
 }
 }  // namespace game
