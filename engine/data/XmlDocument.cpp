@@ -36,6 +36,10 @@ namespace {
 
 pugi::xml_node wrap(pugi::xml_node_struct* node) { return pugi::xml_node(node); }
 
+// Layouts are tens of thousands of elements that each hold one number: keeping
+// that text in the element itself, not in a child node of its own, halves the tree.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
+
 template <class T, class Parse> XmlNumber<T> readNumber(const XmlNode& node, std::string_view name, Parse parse) {
   auto text = node.childText(name);
   if (!text) return XmlNumber<T>::absent();
@@ -66,7 +70,8 @@ XmlNode XmlNode::child(std::string_view name) const {
 }
 
 std::string XmlNode::text() const {
-  std::string out;
+  // The first text of an element is parsed into its value (see parse()).
+  std::string out = wrap(node_).value();
   for (pugi::xml_node c = wrap(node_).first_child(); c; c = c.next_sibling())
     if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
   return out;
@@ -100,7 +105,7 @@ XmlDocument XmlDocument::parse(std::string_view text, std::string sourceName) {
   d.source_->name = std::move(sourceName);
   d.source_->indexLines(text);
   const pugi::xml_parse_result result =
-      d.source_->doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+      d.source_->doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
   if (!result) {
     const auto [line, column] =
         d.source_->position(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)));
