@@ -66,6 +66,7 @@
 #include "src/objects/rr_randomSttAni.h"
 #include "src/objects/rr_waveSttAni.h"
 #include "src/objects/rustle.h"
+#include "src/objects/snakeFollower.h"
 #include "src/objects/snow.h"
 #include "src/objects/speedLine.h"
 #include "src/objects/swap.h"
@@ -144,6 +145,7 @@ void registerGameTypes() {
   eng::TypeRegistry::get<rr_waveSttAni>();
   eng::TypeRegistry::get<rr_randomSttAni>();
   eng::TypeRegistry::get<SnakeMovement>();
+  eng::TypeRegistry::get<snakeFollower>();
   eng::TypeRegistry::get<AutoCollTrigActivator>();
   eng::TypeRegistry::get<portal>();
   eng::TypeRegistry::get<bumper>();

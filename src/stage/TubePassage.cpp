@@ -10,7 +10,8 @@ namespace {
 
 // Taken from the templates' deadly colliders (radius × largest scale for
 // spheres and capsules). Spinners count the circle their bar sweeps; a snake
-// its head and the five pieces that trail 3 apart behind it.
+// its head and the five pieces that trail 3 apart behind it; a follower snake
+// its head and the tails placed 3, 6 and 12 behind.
 struct NamedFootprint {
   std::string_view name;
   HazardFootprint footprint;
@@ -25,6 +26,7 @@ constexpr NamedFootprint kFootprints[] = {
     {"rr_waveRow", {3.1f, -0.5f, 1.5f}},
     {"rr_randomRow", {3.1f, -0.5f, 0.5f}},
     {"rr_snake", {0.8f, -0.8f, 15.65f}},
+    {"rr_snakeFollow", {0.75f, -0.75f, 12.45f}},
     {"rr_elecWall", {6.0f, -0.2f, 0.2f}},
 };
 

@@ -103,7 +103,7 @@ std::vector<Segment> build() {
   p = {{"rr_snake", 0, 45, 0.8f, kOne}};
   line(p, "rr_gem", 120, 20, 120, 60, 5);
   s.push_back(make("snakeCrawl", K::moving, 80, 2, take(p)));
-  p = {{"rr_snake", 60, 40, 0.8f, kOne}, {"rr_snake", 300, 60, 0.8f, kOne}};
+  p = {{"rr_snake", 60, 40, 0.8f, kOne}, {"rr_snakeFollow", 300, 60, 0.8f, kOne}};
   s.push_back(make("snakePair", K::moving, 90, 3, take(p)));
 
   // Jumps: ramps that throw the car over a gap or a wall.
