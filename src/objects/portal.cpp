@@ -72,15 +72,22 @@ void portal::ptstop() {
 }
 
 eng::Routine portal::port(eng::GameObject* marbleObject) {
-  // The marble may break or the stage be rebuilt while it is inside: every
-  // step after a wait looks again.
+  // The marble may break or the stage be rebuilt while it is inside: after
+  // every wait it is looked at again, and without it the portal goes back to rest.
   eng::Ref<eng::GameObject> marble = marbleObject;
+  bool glowGrown = false;
+  const auto rest = [&] {
+    if (!glowGrown && glowPortal) ptcOrSize = glowPortal->startSize;
+    ptstop();
+  };
   ptstart();
-  auto* body = marble->getComponent<eng::Rigidbody>();
-  eng::Ref<eng::Rigidbody> rb = body;
+  eng::Ref<eng::Rigidbody> rb = marble->getComponent<eng::Rigidbody>();
   if (rb) rb->setVelocity({0, 0, 0});
   co_await eng::waitRealSeconds(kCaptureSeconds);
-  if (!marble) co_return;
+  if (!marble) {
+    rest();
+    co_return;
+  }
 
   if (rb) rb->setIsKinematic(true);
   eng::GameObject* glow = glowObject();
@@ -88,20 +95,30 @@ eng::Routine portal::port(eng::GameObject* marbleObject) {
   if (glm::distance(marble->transform().position(), mouth) > kSnapDistance) {
     marble->transform().setPosition(mouth);
     co_await eng::waitEndOfFrame();
-    if (!marble) co_return;
+    if (!marble) {
+      rest();
+      co_return;
+    }
   }
 
   setOutline(*marble, false);
   if (glowPortal) ptcOrSize = glowPortal->startSize;
+  glowGrown = true;
   for (int size = 1; size <= kGlowSteps; ++size) {
     if (glowPortal) glowPortal->startSize = static_cast<float>(size);
     co_await eng::waitEndOfFrame();
-    if (!marble) co_return;
+    if (!marble) {
+      rest();
+      co_return;
+    }
     setOutline(*marble, false);
   }
 
   co_await eng::waitRealSeconds(kSinkSeconds);
-  if (!marble) co_return;
+  if (!marble) {
+    rest();
+    co_return;
+  }
   showMeshes(*marble, false);
   eng::Transform* exit = transform().parent();
   tgG = exit ? &exit->gameObject() : nullptr;
@@ -111,7 +128,10 @@ eng::Routine portal::port(eng::GameObject* marbleObject) {
     if (auto* burst = tgG->getComponent<eng::ParticleSystem>()) burst->play(false);
   }
   co_await eng::waitRealSeconds(kCarriedSeconds);
-  if (!marble) co_return;
+  if (!marble) {
+    rest();
+    co_return;
+  }
 
   showMeshes(*marble, true);
   if (rb) rb->setIsKinematic(false);
