@@ -73,10 +73,20 @@
 #include "src/objects/tChanger.h"
 #include "src/objects/tStoperOnenable.h"
 #include "src/objects/vfxCon.h"
+#include "src/progress/Canvas_warpScene.h"
 #include "src/progress/Destroyer_tutor.h"
+#include "src/progress/areaWarp.h"
+#include "src/progress/diffic.h"
+#include "src/progress/lockBt_zoneSlt.h"
 #include "src/progress/lockTutorBt.h"
+#include "src/progress/lockbt.h"
+#include "src/progress/starN.h"
+#include "src/progress/stgSlt.h"
+#include "src/progress/stgsel.h"
 #include "src/progress/tutor.h"
 #include "src/progress/tutorNextButton.h"
+#include "src/progress/warpLvBt.h"
+#include "src/progress/zoneSltBt.h"
 #include "src/stage/CourseSweeper.h"
 #include "src/stage/rr_cModeLoader.h"
 #include "src/stage/rr_elecWallLoader.h"
@@ -166,6 +176,16 @@ void registerGameTypes() {
   eng::TypeRegistry::get<tutorNextButton>();
   eng::TypeRegistry::get<lockTutorBt>();
   eng::TypeRegistry::get<Destroyer_tutor>();
+  eng::TypeRegistry::get<stgSlt>();
+  eng::TypeRegistry::get<stgsel>();
+  eng::TypeRegistry::get<starN>();
+  eng::TypeRegistry::get<zoneSltBt>();
+  eng::TypeRegistry::get<lockBt_zoneSlt>();
+  eng::TypeRegistry::get<lockbt>();
+  eng::TypeRegistry::get<warpLvBt>();
+  eng::TypeRegistry::get<Canvas_warpScene>();
+  eng::TypeRegistry::get<diffic>();
+  eng::TypeRegistry::get<areaWarp>();
   eng::TypeRegistry::get<rr_cModeLoader>();
   eng::TypeRegistry::get<CourseSweeper>();
   eng::TypeRegistry::get<rr_elecWallLoader>();

@@ -45,6 +45,25 @@ std::unique_ptr<Sprite> Sprite::generate(std::string_view shape) {
       const float r = std::hypot(x - kSize / 2.0f, y - kSize / 2.0f);
       return std::abs(r - (kSize / 2.0f - 1.0f - kWidth / 2.0f)) - kWidth / 2.0f;
     });
+  } else if (shape == "star") {
+    // A five-pointed star, point up: the distance to its edge after folding
+    // the plane into one of its ten half-arms.
+    constexpr int kSize = 128;
+    static constexpr float kOuter = kSize / 2.0f - 2.0f;
+    static constexpr float kInnerRatio = 0.45f;
+    s->picture = shade(kSize, [](float x, float y) {
+      const Vec2 k1(0.809016994f, -0.587785252f);
+      const Vec2 k2(-k1.x, k1.y);
+      Vec2 p(std::abs(x - kSize / 2.0f), kSize / 2.0f - y);
+      p -= 2.0f * std::max(glm::dot(k1, p), 0.0f) * k1;
+      p -= 2.0f * std::max(glm::dot(k2, p), 0.0f) * k2;
+      p.x = std::abs(p.x);
+      p.y -= kOuter;
+      const Vec2 ba = kInnerRatio * Vec2(-k1.y, k1.x) - Vec2(0, 1);
+      const float h = std::clamp(glm::dot(p, ba) / glm::dot(ba, ba), 0.0f, kOuter);
+      const float side = p.y * ba.x - p.x * ba.y;
+      return glm::length(p - ba * h) * (side < 0 ? -1.0f : 1.0f);
+    });
   } else if (shape == "rounded") {
     constexpr int kSize = 64;
     constexpr float kRadius = 20.0f;
@@ -63,7 +82,7 @@ std::unique_ptr<Sprite> Sprite::generate(std::string_view shape) {
 
 std::unique_ptr<Asset> Sprite::load(std::string_view name) {
   if (auto s = generate(name)) return s;
-  log::error("no sprite named '{}' (generated: white, rounded, circle, ring)", name);
+  log::error("no sprite named '{}' (generated: white, rounded, circle, ring, star)", name);
   return nullptr;
 }
 

@@ -6,22 +6,19 @@
 #include "src/game/PlayTimeScale.h"
 
 namespace game {
-namespace {
-constexpr const char* kBlockerName = "touchBl";
 
-eng::GameObject* blocker() {
+eng::GameObject* mainCameraTouchBlocker() {
   eng::GameObject* cam = eng::findWithTag("MainCamera");
-  return cam ? cam->child(kBlockerName) : nullptr;
+  return cam ? cam->child("touchBl") : nullptr;
 }
-}  // namespace
 
 void touchBl::onEnable() {
   if (timeStop) eng::Time::setTimeScale(0);
-  if (eng::GameObject* b = blocker()) b->setActive(true);
+  if (eng::GameObject* b = mainCameraTouchBlocker()) b->setActive(true);
 }
 
 void touchBl::onDisable() {
-  if (eng::GameObject* b = blocker()) b->setActive(false);
+  if (eng::GameObject* b = mainCameraTouchBlocker()) b->setActive(false);
   if (eng::Time::timeScale() != playTimeScale()) resumePlayTimeScale();
 }
 

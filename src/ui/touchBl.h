@@ -4,7 +4,14 @@
 // back at the controller's play speed.
 #include "engine/core/Reflection.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace game {
+
+// The blocker "touchBl" in front of the main camera, or null.
+eng::GameObject* mainCameraTouchBlocker();
 
 class touchBl final : public eng::Component {
 public:
