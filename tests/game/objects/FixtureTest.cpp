@@ -391,6 +391,39 @@ TEST_F(FixtureTest, SparksThatStrikeAWallRecordWhereTheyStruck) {
 }
 
 
+TEST_F(FixtureTest, ASnowyStageLetsTheSnowFallUnlessTheShopIsOpen) {
+  eng::GameObject* fall = eng::find("weather")->child("ETF_Snowfall");
+  fall->setActive(false);
+  eng::GameObject* shop = place("iap", {0, 0, 0});
+  spawn("snowFall", {0, 0, 0});
+  frames(1);
+  EXPECT_FALSE(fall->activeSelf()) << "the open shop keeps it dry";
+  eng::destroy(shop);
+  frames(1);
+  spawn("snowFall", {0, 0, 0});
+  frames(1);
+  EXPECT_TRUE(fall->activeSelf());
+  EXPECT_TRUE(fall->getComponent<eng::ParticleSystem>()->isPlaying());
+}
+
+TEST_F(FixtureTest, TheBackdropSinksFarBelowAndStretchesWithinItsRanges) {
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    eng::Random::global().reseed(seed);
+    eng::GameObject* plane = spawn("planeBg", {3, 3, 3});
+    frames(1);
+    EXPECT_EQ(plane->transform().position(), eng::Vec3(0, -34.08757f, 0)) << seed;
+    const eng::Vec3 s = plane->transform().localScale();
+    EXPECT_GE(s.x, 1.0f) << seed;
+    EXPECT_LE(s.x, 2.5f) << seed;
+    EXPECT_GE(s.y, 0.5f) << seed;
+    EXPECT_LE(s.y, 2.5f) << seed;
+    EXPECT_GE(s.z, 1.0f) << seed;
+    EXPECT_LE(s.z, 2.5f) << seed;
+    EXPECT_NE(s.x, s.z) << seed << ": each axis draws its own stretch";
+    eng::destroy(plane);
+  }
+}
+
 class PortalTest : public FixtureTest {
 protected:
   eng::GameObject* exitPad = nullptr;
