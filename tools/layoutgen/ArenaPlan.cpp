@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "tools/layoutgen/ArenaFrame.h"
 #include "tools/layoutgen/Placement.h"
@@ -122,12 +123,29 @@ void fixtures(std::vector<Element>& out, const ArenaFrame& f, int zone, int numb
   }
 }
 
+// A basic boss walks along its own -Z, so it is set facing back down the field at the launcher.
+Element basicBoss(const char* name, eng::Vec3 position, const ArenaFrame& f, float size) {
+  return scaled(at(name, position, f.euler()), {size, size, size});
+}
+
+// Enough marbles for a boss of that size at its toughest (base 5 hit points) and three spare.
+int bossMarbles(float size) { return eng::roundHalfEven(size * 10.0f * 5.0f) + 3; }
+
+// A floor switch by the launcher that lets a steel box fall on the boss's way.
+void droppingBox(std::vector<Element>& out, const ArenaFrame& f, float bossAt) {
+  Element group = at("set_drop", f.at(3.0f, f.centreAcross + 0.5f * f.halfWidth, 0.0f));
+  group.extra = {{"childNum", "2"}};
+  out.push_back(group);
+  out.push_back(child(at("floorSwitch", f.at(3.0f, f.centreAcross + 0.5f * f.halfWidth, 0.0f), f.euler()), "set_drop"));
+  out.push_back(child(at("boxSteelRb_clackable", f.at(bossAt * 0.5f, f.centreAcross, 3.0f), f.euler()), "set_drop"));
+}
+
 std::vector<Element> arena(int zone, int number, eng::Random& rng) {
   const int mode = zoneMode(zone);
   const ArenaFrame f = frameOf(zone);
   const int count = 3 + number / 3;
   // Few marbles, so running out and the failure timer are part of play.
-  const int marbles = count + 2 - number / 6;
+  int marbles = count + 2 - number / 6;
   const float bossAt = std::min(f.length - 2.0f, 12.0f);
   std::vector<Element> out;
   // The zone's table places the camera; the element only says how it sees.
@@ -150,14 +168,26 @@ std::vector<Element> arena(int zone, int number, eng::Random& rng) {
     case 5:
       out.push_back(at("marble", f.at(0.0f, 0.0f, 0.5f)));
       out.push_back(at("ballTg", f.at(0.0f, 0.0f, 0.0f)));
-      out.push_back(at("boss_basic", f.at(bossAt, 0.0f, 0.0f), f.euler(180.0f)));
+      out.push_back(basicBoss("boss_basic", f.at(bossAt, 0.0f, 0.0f), f, 0.18f + 0.01f * static_cast<float>(number)));
+      if (number % 3 == 2) droppingBox(out, f, bossAt);
       clear = 1;
       break;
-    case 10:
-      out.push_back(at(number % 2 ? "robot" : "boss_basic", f.at(bossAt, 0.0f, 0.0f), f.euler(180.0f)));
+    case 10: {
+      // Later stages bring a second, smaller boss; the marbles cover the hit points of the toughest star value.
+      const float size = 0.16f + 0.01f * static_cast<float>(number % 6);
+      const bool pair = number >= 6;
+      const float apart = pair ? 0.4f * f.halfWidth : 0.0f;
+      out.push_back(basicBoss(number % 2 ? "robot" : "boss_basic", f.at(bossAt, f.centreAcross - apart, 0.0f), f, size));
+      marbles = bossMarbles(size);
+      if (pair) {
+        out.push_back(basicBoss(number % 2 ? "boss_basic" : "robot", f.at(bossAt, f.centreAcross + apart, 0.0f), f,
+                                size - 0.04f));
+        marbles += bossMarbles(size - 0.04f);
+      }
       targets(out, f, "glassBl", 2, number, rng, 0.75f);
       clear = 1;
       break;
+    }
     case 12:
       targets(out, f, "pin", count, number, rng, 0.6f);
       out.push_back(at("bumper", f.at(f.length * 0.45f, f.centreAcross - 0.45f * f.halfWidth, kBumperLift)));
