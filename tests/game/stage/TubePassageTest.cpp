@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace game::tube {
 namespace {
@@ -118,6 +123,28 @@ TEST(HazardSpan, AChaserClosesTheArcOfItsBodyAtItsRoll) {
 TEST(HazardSpan, PiecesThatDoNotBreakTheMarbleCloseNothing) {
   for (const char* harmless : {"rr_block_meadow", "rr_gem", "rr_GemBox", "rr_jumpRamp", "rr_elecWallLoader"})
     EXPECT_FALSE(hazardFootprint(harmless).has_value()) << harmless;
+}
+
+bool carriesEnemyTag(const nlohmann::json& object) {
+  if (object.value("tag", "") == "enemy") return true;
+  for (const nlohmann::json& child : object.value("children", nlohmann::json::array()))
+    if (carriesEnemyTag(child)) return true;
+  return false;
+}
+
+// A new run hazard without a footprint would pass the checker however it closes the tube.
+TEST(HazardSpan, EveryRunTemplateThatBreaksTheMarbleHasAFootprint) {
+  const std::filesystem::path folder = std::filesystem::path(GLINTRUN_SOURCE_DIR) / "assets" / "templates";
+  int hazards = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().stem().string();
+    if (!name.starts_with("rr_") || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const bool deadly = carriesEnemyTag(nlohmann::json::parse(in));
+    EXPECT_EQ(hazardFootprint(name).has_value(), deadly) << name;
+    hazards += deadly ? 1 : 0;
+  }
+  EXPECT_GT(hazards, 0) << "no run hazard found under " << folder;
 }
 
 }  // namespace
