@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -44,7 +45,13 @@ void FrameStats::frameDone(const FrameTimings& timings) {
   const double now = processCpuMs();
   frameDone(timings, now - lastCpuMs_);
   lastCpuMs_ = now;
+  const auto end = std::chrono::steady_clock::now();
+  if (lastFrameEnd_) frameWall_.add(std::chrono::duration<double, std::milli>(end - *lastFrameEnd_).count());
+  lastFrameEnd_ = end;
+  objectsLive(Scene::active().objectCount());
 }
+
+void FrameStats::objectsLive(std::size_t count) { objects_.add(static_cast<double>(count)); }
 
 void FrameStats::frameDone(const FrameTimings& timings, double cpuMs) {
   updateWall_.add(timings.updateMs);
@@ -63,6 +70,7 @@ std::string FrameStats::json() const {
       "\"drawn_frames\":{}",
       frames(), timeBlock(updateWall_), timeBlock(physicsWall_), timeBlock(renderWall_), timeBlock(cpu_),
       counters_[0].count());
+  out += fmt::format(",\"frame_wall_ms\":{},\"objects\":{}", timeBlock(frameWall_), countBlock(objects_));
   for (size_t i = 0; i < counters_.size(); ++i)
     out += fmt::format(",\"{}\":{}", kCounterFields[i].key, countBlock(counters_[i]));
   out += "}";

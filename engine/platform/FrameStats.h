@@ -2,9 +2,14 @@
 // What --stats reports at exit, kept in fixed memory however long the run:
 // the wall time of each frame phase (render includes animation, cameras,
 // drawing and waiting for the swap), the process CPU time per frame (every
-// thread: the drawing driver's and the audio mixer's too) and, for frames
-// that were drawn, the renderer's counters.
+// thread: the drawing driver's and the audio mixer's too), the wall time
+// from one frame's end to the next (the whole frame as the player sees it,
+// waits for the display included), the live objects of the scene after each
+// frame and, for frames that were drawn, the renderer's counters.
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +25,15 @@ public:
   // The CPU clock starts here: the first frame's CPU time runs from now.
   FrameStats();
 
-  // One frame ran with these phase timings; reads the process CPU clock.
+  // One frame ran with these phase timings; reads the process CPU clock and
+  // the wall clock, and counts the active scene's objects.
   void frameDone(const FrameTimings& timings);
   // The same with the CPU time given (tests, or a caller that measures it).
   void frameDone(const FrameTimings& timings, double cpuMs);
   // The frame just done was drawn with these counts.
   void frameDrawn(const RenderStats& counts);
+  // The scene held this many objects, live or waiting for their destruction, at the end of a frame.
+  void objectsLive(std::size_t count);
 
   std::uint64_t frames() const { return updateWall_.count(); }
   // One JSON line, without the newline.
@@ -35,10 +43,11 @@ public:
   static double processCpuMs();
 
 private:
-  QuantileHistogram updateWall_, physicsWall_, renderWall_, cpu_;
+  QuantileHistogram updateWall_, physicsWall_, renderWall_, cpu_, frameWall_, objects_;
   // One per renderer counter, in the order they are printed.
   std::vector<QuantileHistogram> counters_;
   double lastCpuMs_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> lastFrameEnd_;
 };
 
 }  // namespace eng

@@ -53,17 +53,29 @@ TEST(FrameStats, OneLineNamesWallTimePerPhaseCpuTimeAndTheCountsOfDrawnFrames) {
     EXPECT_TRUE(b.contains("p99"));
   }
   // Counters are whole numbers per drawn frame.
+  EXPECT_EQ(j["objects"], (nlohmann::json{{"p50", 0}, {"max", 0}}));
   EXPECT_EQ(j["drawCalls"], (nlohmann::json{{"p50", 12}, {"max", 30}}));
   EXPECT_EQ(j["instances"], (nlohmann::json{{"p50", 41}, {"max", 300}}));
+}
+
+// A course that frees what falls behind keeps the peak near the middle.
+TEST(FrameStats, LiveObjectsGiveTheirMedianAndPeak) {
+  eng::FrameStats stats;
+  for (int i = 0; i < 60; ++i) stats.objectsLive(400 + (i % 3));
+  stats.objectsLive(2500);
+  const nlohmann::json j = nlohmann::json::parse(stats.json());
+  EXPECT_NEAR(j["objects"]["p50"].get<double>(), 401, 2);
+  EXPECT_EQ(j["objects"]["max"], 2500);
 }
 
 TEST(FrameStats, ARunWithoutFramesStillPrintsEveryKey) {
   const nlohmann::json j = nlohmann::json::parse(eng::FrameStats().json());
   EXPECT_EQ(j["frames"], 0);
   EXPECT_EQ(j["drawn_frames"], 0);
-  for (const char* key : {"update_wall_ms", "physics_wall_ms", "render_wall_ms", "cpu_ms"})
+  for (const char* key : {"update_wall_ms", "physics_wall_ms", "render_wall_ms", "cpu_ms", "frame_wall_ms"})
     EXPECT_EQ(j.at(key).at("p50"), 0) << key;
   EXPECT_EQ(j["drawCalls"]["max"], 0);
+  EXPECT_EQ(j["objects"]["max"], 0);
 }
 
 }  // namespace
