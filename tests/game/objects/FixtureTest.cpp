@@ -241,8 +241,9 @@ TEST_F(FixtureTest, TheStageLockOpensTheHiddenInGameLockPanel) {
   eng::GameObject* panel = eng::find("Canvas")->child("inGaUi");
   ASSERT_NE(panel, nullptr);
   ASSERT_FALSE(panel->activeInHierarchy()) << "the stage stands behind the title";
-  eng::GameObject* lock = eng::Scene::active().createObject("lock", &panel->transform());
-  lock->setActive(false);
+  eng::GameObject* lock = panel->child("lock");
+  ASSERT_NE(lock, nullptr);
+  ASSERT_FALSE(lock->activeSelf());
   spawn("stageLock", {0, 0, 0});
   frames(1);
   EXPECT_TRUE(lock->activeSelf());
