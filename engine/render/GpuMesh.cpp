@@ -4,6 +4,8 @@
 
 #include <glad/gl.h>
 
+#include "engine/render/internal/GlCalls.h"
+
 namespace eng {
 namespace {
 
@@ -35,6 +37,7 @@ std::unique_ptr<GpuMesh> GpuMesh::upload(const MeshData& mesh, std::string* erro
 
   std::unique_ptr<GpuMesh> gpu(new GpuMesh());
   gpu->vertexCount_ = n;
+  gpu->bounds_ = boundingSphere(meshBounds(mesh));
   for (std::size_t s = 0; s < eng::subMeshCount(mesh); ++s) gpu->subMeshes_.push_back(subMeshRange(mesh, s));
 
   glGenVertexArrays(1, &gpu->vao_);
@@ -42,11 +45,10 @@ std::unique_ptr<GpuMesh> GpuMesh::upload(const MeshData& mesh, std::string* erro
   glGenBuffers(1, &gpu->ebo_);
   glBindVertexArray(gpu->vao_);
   glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-               GL_STATIC_DRAW);
+  detail::bufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(float), vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ebo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
+  detail::bufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(std::uint32_t), mesh.indices.data(),
+                     GL_STATIC_DRAW);
   attribute(kPosition, 3, 0);
   attribute(kNormal, 3, 3);
   attribute(kUv, 2, 6);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshData.h"
 
 namespace eng {
@@ -33,6 +34,8 @@ public:
   std::size_t subMeshCount() const { return subMeshes_.size(); }
   SubMesh subMesh(std::size_t i) const { return subMeshes_.at(i); }
   std::size_t vertexCount() const { return vertexCount_; }
+  // Round the mesh's positions, in its own space.
+  const BoundingSphere& bounds() const { return bounds_; }
 
 private:
   GpuMesh() = default;
@@ -40,6 +43,7 @@ private:
   unsigned vbo_ = 0;
   unsigned ebo_ = 0;
   std::size_t vertexCount_ = 0;
+  BoundingSphere bounds_;
   std::vector<SubMesh> subMeshes_;
 };
 

@@ -13,6 +13,12 @@ std::shared_ptr<const MeshData> MeshFilter::meshData() const {
   return nullptr;
 }
 
+std::shared_ptr<const MeshLevels> MeshFilter::meshLevels() const {
+  if (own_) return nullptr;
+  if (Mesh* m = mesh_.get()) return m->levels();
+  return nullptr;
+}
+
 void MeshFilter::setMeshData(std::shared_ptr<const MeshData> data) {
   mesh_ = nullptr;
   own_ = std::move(data);

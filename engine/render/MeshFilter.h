@@ -14,6 +14,8 @@ public:
   void setSharedMesh(Mesh* mesh);
   // The geometry drawn: the shared mesh's, or what setMeshData gave; null for none.
   std::shared_ptr<const MeshData> meshData() const;
+  // The shared mesh's levels of detail; null for geometry of its own or a mesh without.
+  std::shared_ptr<const MeshLevels> meshLevels() const;
   // Geometry of this object alone; clears the shared mesh.
   void setMeshData(std::shared_ptr<const MeshData> data);
 

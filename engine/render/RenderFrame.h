@@ -13,6 +13,7 @@
 
 #include "engine/render/ImageData.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/MeshLevels.h"
 
 namespace eng {
 
@@ -55,6 +56,11 @@ struct MaterialParams {
 // A mesh handed over here is treated as immutable: change geometry by handing over a new one.
 struct DrawItem {
   std::shared_ptr<const MeshData> mesh;
+  // Coarser stand-ins for `mesh` (its finest level), picked by the size on screen.
+  std::shared_ptr<const MeshLevels> levels;
+  // Whatever the item is drawn for, the same from frame to frame (its component):
+  // the level it showed last frame is remembered by it. Null: none remembered.
+  const void* owner = nullptr;
   int subMesh = -1;  // -1 draws every sub-mesh
   MaterialParams material;
   glm::mat4 model{1.0f};

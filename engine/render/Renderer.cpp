@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 
 #include <glad/gl.h>
 #include <glm/geometric.hpp>
@@ -14,6 +15,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/internal/FrameTarget.h"
+#include "engine/render/internal/GlCalls.h"
 #include "engine/render/internal/GpuCache.h"
 #include "engine/render/internal/LinePass.h"
 #include "engine/render/internal/MeshPass.h"
@@ -28,10 +30,29 @@ namespace {
 // however many cameras see it.
 struct ResolvedItem {
   const DrawItem* item = nullptr;
-  const GpuMesh* mesh = nullptr;
+  const GpuMesh* mesh = nullptr;  // the finest level
   const Texture* texture = nullptr;
+  BoundingSphere bounds;  // world
   detail::MeshInstance instance;
   bool mirrored = false;
+};
+
+// The level an item showed through one camera, and the frame it last did.
+struct ShownLevel {
+  int level = 0;
+  std::uint64_t frame = 0;
+};
+
+struct ShownKey {
+  const void* owner;
+  std::size_t camera;
+  bool operator==(const ShownKey&) const = default;
+};
+
+struct ShownKeyHash {
+  std::size_t operator()(const ShownKey& k) const {
+    return std::hash<const void*>()(k.owner) ^ (k.camera * 0x9e3779b97f4a7c15ull);
+  }
 };
 
 }  // namespace
@@ -45,7 +66,11 @@ struct Renderer::Impl {
   }
 
   void resolve(const RenderFrame& frame);
-  void drawCamera(const RenderFrame& frame, const CameraView& camera);
+  void drawCamera(const RenderFrame& frame, std::size_t cameraIndex);
+  // The mesh `r` is drawn with through this camera: its finest, or the level its
+  // size on screen needs.
+  const GpuMesh* meshFor(const ResolvedItem& r, const detail::CameraPass& cam, std::size_t cameraIndex);
+  void syncCallCounts();
 
   RenderContext& context;
   detail::FrameTarget target;
@@ -57,6 +82,8 @@ struct Renderer::Impl {
   detail::GpuCache<MeshData, GpuMesh> meshCache{"mesh"};
   detail::GpuCache<ImageData, Texture> textureCache{"texture"};
   RenderStats stats;
+  std::unordered_map<ShownKey, ShownLevel, ShownKeyHash> shownLevels;
+  std::uint64_t frameNumber = 0;
   bool inFrame = false;
   bool drawn = false;
 
@@ -81,6 +108,7 @@ void Renderer::Impl::resolve(const RenderFrame& frame) {
     r.item = &item;
     r.mesh = mesh;
     r.texture = item.material.texture ? textureCache.get(item.material.texture, uploadTexture) : nullptr;
+    r.bounds = transformed(mesh->bounds(), item.model);
     r.mirrored = det < 0.0f;
     r.instance.model = item.model;
     r.instance.normal = glm::transpose(glm::inverse(m3));
@@ -90,7 +118,31 @@ void Renderer::Impl::resolve(const RenderFrame& frame) {
   }
 }
 
-void Renderer::Impl::drawCamera(const RenderFrame& frame, const CameraView& camera) {
+const GpuMesh* Renderer::Impl::meshFor(const ResolvedItem& r, const detail::CameraPass& cam,
+                                       std::size_t cameraIndex) {
+  const DrawItem& item = *r.item;
+  if (!item.levels || item.levels->levels.size() < 2) return r.mesh;
+  ShownLevel* shown = nullptr;
+  int previous = -1;
+  if (item.owner) {
+    auto [it, fresh] = shownLevels.try_emplace({item.owner, cameraIndex});
+    shown = &it->second;
+    if (!fresh) previous = shown->level;
+  }
+  const int level = chooseMeshLevel(*item.levels, cam.pixelRadius(r.bounds), previous);
+  if (shown) *shown = {level, frameNumber};
+  const auto upload = [](const MeshData& m, std::string* why) { return GpuMesh::upload(m, why); };
+  const GpuMesh* mesh = meshCache.get(item.levels->levels[static_cast<std::size_t>(level)].mesh, upload);
+  return mesh ? mesh : r.mesh;
+}
+
+void Renderer::Impl::syncCallCounts() {
+  stats.bufferUploads = detail::glCallCounts().bufferUploads;
+  stats.shaderSwitches = detail::glCallCounts().programSwitches;
+}
+
+void Renderer::Impl::drawCamera(const RenderFrame& frame, std::size_t cameraIndex) {
+  const CameraView& camera = frame.cameras[cameraIndex];
   const glm::ivec4 rect = pixelRect(camera, target.size());
   detail::CameraPass cam;
   const glm::mat4 proj = projectionMatrixGl(camera, static_cast<float>(rect.z) / static_cast<float>(rect.w));
@@ -104,6 +156,7 @@ void Renderer::Impl::drawCamera(const RenderFrame& frame, const CameraView& came
   cam.forward = q * glm::vec3(0, 0, 1);
   cam.orthographic = camera.projection == Projection::Orthographic;
   cam.viewportSize = glm::vec2(rect.z, rect.w);
+  cam.frustum = Frustum(cam.viewProj);
   stats.cameras += 1;
 
   glViewport(rect.x, rect.y, rect.z, rect.w);
@@ -128,7 +181,12 @@ void Renderer::Impl::drawCamera(const RenderFrame& frame, const CameraView& came
   for (const ResolvedItem& r : resolved) {
     const DrawItem& item = *r.item;
     if ((item.layers & camera.cullingMask) == 0) continue;
-    const std::size_t count = r.mesh->subMeshCount();
+    if (!cam.frustum.mayShow(r.bounds)) {
+      stats.culled += 1;
+      continue;
+    }
+    const GpuMesh* mesh = meshFor(r, cam, cameraIndex);
+    const std::size_t count = mesh->subMeshCount();
     std::size_t first = 0, last = count;
     if (item.subMesh >= 0) {
       if (static_cast<std::size_t>(item.subMesh) >= count) {
@@ -142,8 +200,8 @@ void Renderer::Impl::drawCamera(const RenderFrame& frame, const CameraView& came
     const glm::vec3 origin(item.model[3]);
     for (std::size_t s = first; s < last; ++s) {
       detail::MeshDraw d;
-      d.mesh = r.mesh;
-      d.range = r.mesh->subMesh(s);
+      d.mesh = mesh;
+      d.range = mesh->subMesh(s);
       d.texture = r.texture;
       d.lit = item.material.lit;
       d.fog = item.material.fog;
@@ -161,7 +219,7 @@ void Renderer::Impl::drawCamera(const RenderFrame& frame, const CameraView& came
     }
   }
   meshes.drawOpaque(opaque, cam, env, stats);
-  if (camera.clear == ClearMode::Sky && env.sky) sky.draw(cam, env);
+  if (camera.clear == ClearMode::Sky && env.sky) sky.draw(cam, env, stats);
   outlines.draw(outlined, cam, env, stats);
   meshes.drawTransparent(transparent, cam, env, stats);
 
@@ -201,6 +259,10 @@ void Renderer::beginFrame() {
   m.meshCache.prune();
   m.textureCache.prune();
   m.stats = {};
+  detail::resetGlCallCounts();
+  // Levels last shown two frames ago or more are of items no longer drawn.
+  m.frameNumber += 1;
+  std::erase_if(m.shownLevels, [&](const auto& kv) { return kv.second.frame + 1 < m.frameNumber; });
   m.target.bind(m.context.drawableSize());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -222,8 +284,9 @@ void Renderer::drawScene(const RenderFrame& frame) {
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return frame.cameras[a].depth < frame.cameras[b].depth; });
-  for (std::size_t i : order) m.drawCamera(frame, frame.cameras[i]);
+  for (std::size_t i : order) m.drawCamera(frame, i);
   glViewport(0, 0, m.target.size().x, m.target.size().y);
+  m.syncCallCounts();
 }
 
 void Renderer::endFrame() {
@@ -234,6 +297,7 @@ void Renderer::endFrame() {
   else glBindFramebuffer(GL_FRAMEBUFFER, 0);
   m.inFrame = false;
   m.drawn = true;
+  m.syncCallCounts();
 }
 
 void Renderer::render(const RenderFrame& frame) {

@@ -1,7 +1,10 @@
 #pragma once
 // Draws a RenderFrame with GL: per camera in depth order the clear, opaque meshes
 // batched into instanced draws, the sky behind them, outlines, transparent meshes
-// (sort order, then back to front), line ribbons, then particles. Frames are drawn
+// (sort order, then back to front), line ribbons, then particles. Meshes and
+// particles wholly outside a camera's view are left out before anything is sent,
+// and meshes with levels of detail are drawn at the level their size on screen
+// needs. Frames are drawn
 // into an internal target that is copied to the drawable, so the last frame can be
 // captured after it was presented. Meshes and images are uploaded on first use
 // and released once their last shared_ptr is gone; treat them as immutable.
@@ -21,7 +24,11 @@ namespace eng {
 struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
-  int instances = 0;  // mesh instances and particles drawn
+  int instances = 0;       // mesh instances and particles drawn
+  int triangles = 0;       // sent to GL, over every instance
+  int bufferUploads = 0;   // glBufferData and glBufferSubData calls
+  int shaderSwitches = 0;  // glUseProgram calls that changed the program
+  int culled = 0;          // mesh draws and particles left out of a camera's pass, outside its view
 };
 
 struct RgbImage {

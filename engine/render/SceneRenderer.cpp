@@ -34,6 +34,7 @@ void addMeshRenderer(RenderFrame& frame, const MeshRenderer& r, const Outline* o
   const MeshFilter* filter = r.gameObject().getComponent<MeshFilter>();
   std::shared_ptr<const MeshData> mesh = filter ? filter->meshData() : nullptr;
   if (!mesh) return;
+  const std::shared_ptr<const MeshLevels> levels = filter->meshLevels();
   const std::size_t subMeshes = subMeshCount(*mesh);
   // Sub-meshes past the material list are not drawn; no materials at all draws the default.
   const std::size_t drawn = r.sharedMaterials.empty() ? subMeshes : std::min(subMeshes, r.sharedMaterials.size());
@@ -41,6 +42,8 @@ void addMeshRenderer(RenderFrame& frame, const MeshRenderer& r, const Outline* o
     const Material* m = r.sharedMaterials.empty() ? nullptr : r.sharedMaterials[i].get();
     DrawItem d;
     d.mesh = mesh;
+    d.levels = levels;
+    d.owner = &r;
     d.subMesh = static_cast<int>(i);
     d.material = (m ? *m : defaultMaterial()).params();
     d.model = r.transform().localToWorldMatrix();

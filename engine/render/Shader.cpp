@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <glad/gl.h>
 
+#include "engine/render/internal/GlCalls.h"
+
 namespace eng {
 namespace {
 
@@ -59,16 +61,24 @@ Shader::Shader(std::string_view name, std::string_view vertexSource, std::string
   if (!program_) error_ = fmt::format("shader '{}': {}", name, why);
 }
 
-Shader::~Shader() {
-  if (program_) glDeleteProgram(program_);
+namespace {
+
+void release(GLuint program) {
+  if (!program) return;
+  detail::forgetProgram(program);
+  glDeleteProgram(program);
 }
+
+}  // namespace
+
+Shader::~Shader() { release(program_); }
 
 Shader::Shader(Shader&& other) noexcept
     : program_(std::exchange(other.program_, 0)), error_(std::move(other.error_)) {}
 
 Shader& Shader::operator=(Shader&& other) noexcept {
   if (this != &other) {
-    if (program_) glDeleteProgram(program_);
+    release(program_);
     program_ = std::exchange(other.program_, 0);
     error_ = std::move(other.error_);
   }
@@ -77,6 +87,6 @@ Shader& Shader::operator=(Shader&& other) noexcept {
 
 int Shader::location(const char* uniform) const { return program_ ? glGetUniformLocation(program_, uniform) : -1; }
 
-void Shader::use() const { glUseProgram(program_); }
+void Shader::use() const { detail::useProgram(program_); }
 
 }  // namespace eng

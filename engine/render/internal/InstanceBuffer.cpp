@@ -5,6 +5,7 @@
 #include <glad/gl.h>
 
 #include "engine/render/GpuMesh.h"
+#include "engine/render/internal/GlCalls.h"
 
 namespace eng::detail {
 
@@ -47,7 +48,7 @@ InstanceBuffer::~InstanceBuffer() { glDeleteBuffers(1, &vbo_); }
 
 void InstanceBuffer::upload(std::span<const MeshInstance> instances) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
+  bufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
 }
 
 void InstanceBuffer::bindAt(std::size_t first) const {

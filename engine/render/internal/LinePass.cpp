@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/internal/GlCalls.h"
 
 namespace eng::detail {
 namespace {
@@ -124,10 +125,8 @@ void LinePass::draw(const std::vector<const LineItem*>& lines, const CameraPass&
 
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
-               indices_.data(), GL_STREAM_DRAW);
+  bufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(float), vertices_.data(), GL_STREAM_DRAW);
+  bufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(), GL_STREAM_DRAW);
 
   const FogUniforms fog = fogUniforms(env);
   shader_->use();
@@ -143,6 +142,7 @@ void LinePass::draw(const std::vector<const LineItem*>& lines, const CameraPass&
   glDepthMask(GL_FALSE);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
   stats.drawCalls += 1;
+  stats.triangles += static_cast<int>(indices_.size() / 3);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);

@@ -84,8 +84,12 @@ void main() {
 }
 )";
 
+// Which of the three programs draws it: 0 lit, 1 unlit, 2 plain.
+int programOf(const MeshDraw& d) { return d.lit ? 0 : d.plain() ? 2 : 1; }
+
+// Program first, so each is bound once per pass, then the other state, then the mesh.
 auto batchKey(const MeshDraw& d) {
-  return std::tuple(d.lit, d.doubleSided, d.mirrored, d.fog, d.plain(), d.texture, d.mesh, d.range.indexStart,
+  return std::tuple(programOf(d), d.texture, d.doubleSided, d.mirrored, d.fog, d.mesh, d.range.indexStart,
                     d.range.indexCount);
 }
 
@@ -120,8 +124,12 @@ bool MeshPass::init(std::string& error) {
 
 void MeshPass::drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
                           RenderStats& stats) {
-  std::stable_sort(draws.begin(), draws.end(),
-                   [](const MeshDraw& a, const MeshDraw& b) { return batchKey(a) < batchKey(b); });
+  // Nearest first within a batch: what is hidden behind it fails the depth test
+  // before it is shaded.
+  std::stable_sort(draws.begin(), draws.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    const auto ka = batchKey(a), kb = batchKey(b);
+    return ka != kb ? ka < kb : a.depth < b.depth;
+  });
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   draw(draws, cam, env, stats);
@@ -152,29 +160,35 @@ void MeshPass::draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, c
                                                                      : glm::vec3(0.0f, -1.0f, 0.0f);
   const glm::vec3 lightColor = env.lightColor * env.lightIntensity;
   const glm::vec3 ambient = env.ambientColor * env.ambientIntensity;
-  for (Program* p : {&lit_, &unlit_, &plain_}) {
-    p->shader->use();
-    glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(cam.viewProj));
-    glUniformMatrix4fv(p->view, 1, GL_FALSE, glm::value_ptr(cam.view));
-    glUniform1i(p->texture, 0);
-    glUniform3fv(p->lightDir, 1, glm::value_ptr(lightDir));
-    glUniform3fv(p->lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(p->ambient, 1, glm::value_ptr(ambient));
-    glUniform3fv(p->cameraPos, 1, glm::value_ptr(cam.position));
-    glUniform3fv(p->fogColor, 1, glm::value_ptr(fog.color));
-    glUniform2fv(p->fogRange, 1, glm::value_ptr(fog.range));
-  }
+  // Camera and light go to a program when the pass first binds it; programs the
+  // pass does not need are left alone.
+  const auto bindFor = [&](const Program& p) {
+    p.shader->use();
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(cam.viewProj));
+    glUniformMatrix4fv(p.view, 1, GL_FALSE, glm::value_ptr(cam.view));
+    glUniform1i(p.texture, 0);
+    glUniform3fv(p.lightDir, 1, glm::value_ptr(lightDir));
+    glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(p.ambient, 1, glm::value_ptr(ambient));
+    glUniform3fv(p.cameraPos, 1, glm::value_ptr(cam.position));
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(fog.color));
+    glUniform2fv(p.fogRange, 1, glm::value_ptr(fog.range));
+  };
 
-  const Program* bound = nullptr;
+  const Program* const programs[] = {&lit_, &unlit_, &plain_};
+  bool prepared[3] = {false, false, false};
   for (std::size_t first = 0; first < draws.size();) {
     const MeshDraw& d = draws[first];
     std::size_t last = first + 1;
     while (last < draws.size() && batchKey(draws[last]) == batchKey(d)) ++last;
 
-    const Program* p = d.lit ? &lit_ : d.plain() ? &plain_ : &unlit_;
-    if (p != bound) {
+    const int which = programOf(d);
+    const Program* p = programs[which];
+    if (!prepared[which]) {
+      bindFor(*p);
+      prepared[which] = true;
+    } else {
       p->shader->use();
-      bound = p;
     }
     glUniform1i(p->fog, fog.enabled && d.fog);
     glUniform1i(p->doubleSided, d.doubleSided);
@@ -189,6 +203,7 @@ void MeshPass::draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, c
     d.mesh->drawInstanced(d.range, static_cast<int>(last - first));
     stats.drawCalls += 1;
     stats.instances += static_cast<int>(last - first);
+    stats.triangles += static_cast<int>(d.range.indexCount / 3 * (last - first));
     first = last;
   }
   glEnable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 #pragma once
 // Lit and unlit mesh drawing. Opaque draws are sorted so identical mesh, sub-mesh,
-// texture and state become one instanced call whatever their colours; transparent
+// texture and state become one instanced call whatever their colours, bound
+// program by program and nearest first within each call; transparent
 // draws go back to front, still merging neighbours that share all of those.
 #include <optional>
 #include <string>

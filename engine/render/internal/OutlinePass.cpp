@@ -84,6 +84,7 @@ void OutlinePass::draw(std::vector<MeshDraw>& draws, const CameraPass& cam, cons
     draws[first].mesh->drawInstanced(draws[first].range, static_cast<int>(last - first));
     stats.drawCalls += 1;
     stats.instances += static_cast<int>(last - first);
+    stats.triangles += static_cast<int>(draws[first].range.indexCount / 3 * (last - first));
     first = last;
   }
   glDepthMask(GL_TRUE);

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/internal/GlCalls.h"
 
 namespace eng::detail {
 namespace {
@@ -98,21 +99,28 @@ bool ParticlePass::init(std::string& error) {
 void ParticlePass::draw(const std::vector<ParticleDraw>& draws, const CameraPass& cam, const Environment& env,
                         RenderStats& stats) {
   staging_.clear();
+  sent_.clear();
   for (const ParticleDraw& d : draws) {
     const ParticleBatch& b = *d.batch;
     const std::size_t n = b.positions.size();
     const bool sizes = usable(b.sizes, n, "sizes");
     const bool colors = usable(b.colors, n, "colours");
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
       const glm::vec3& p = b.positions[i];
+      const float size = sizes ? b.sizes[i] : b.size;
+      // The quad's corners lie half a diagonal from its centre.
+      if (!cam.frustum.mayShow({p, size * 0.7072f})) continue;
       const glm::vec4& c = colors ? b.colors[i] : b.color;
-      staging_.insert(staging_.end(), {p.x, p.y, p.z, sizes ? b.sizes[i] : b.size, c.x, c.y, c.z, c.w});
+      staging_.insert(staging_.end(), {p.x, p.y, p.z, size, c.x, c.y, c.z, c.w});
+      kept += 1;
     }
+    stats.culled += static_cast<int>(n - kept);
+    sent_.push_back(kept);
   }
   if (staging_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)), staging_.data(),
-               GL_STREAM_DRAW);
+  bufferData(GL_ARRAY_BUFFER, staging_.size() * sizeof(float), staging_.data(), GL_STREAM_DRAW);
 
   const FogUniforms fog = fogUniforms(env);
   shader_->use();
@@ -130,8 +138,9 @@ void ParticlePass::draw(const std::vector<ParticleDraw>& draws, const CameraPass
   glDepthMask(GL_FALSE);
   glBindVertexArray(vao_);
   std::size_t first = 0;
-  for (const ParticleDraw& d : draws) {
-    const std::size_t n = d.batch->positions.size();
+  for (std::size_t k = 0; k < draws.size(); ++k) {
+    const ParticleDraw& d = draws[k];
+    const std::size_t n = sent_[k];
     if (n == 0) continue;
     if (d.batch->additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -144,6 +153,7 @@ void ParticlePass::draw(const std::vector<ParticleDraw>& draws, const CameraPass
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(n));
     stats.drawCalls += 1;
     stats.instances += static_cast<int>(n);
+    stats.triangles += static_cast<int>(2 * n);
     first += n;
   }
   glBindVertexArray(0);

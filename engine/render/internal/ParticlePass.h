@@ -1,6 +1,7 @@
 #pragma once
 // Particles as camera-facing quads, one instanced draw per batch, streamed each
-// frame. Blended over the scene without writing depth.
+// frame; those wholly outside the view are left out first. Blended over the scene
+// without writing depth.
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ private:
   int viewProj_ = -1, view_ = -1, right_ = -1, up_ = -1, texture_ = -1, textured_ = -1, fog_ = -1, fogColor_ = -1,
       fogRange_ = -1;
   std::vector<float> staging_;
+  std::vector<std::size_t> sent_;  // per batch, the particles inside the view
 };
 
 }  // namespace eng::detail

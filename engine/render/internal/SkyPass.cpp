@@ -62,7 +62,7 @@ bool SkyPass::init(std::string& error) {
   return true;
 }
 
-void SkyPass::draw(const CameraPass& cam, const Environment& env) {
+void SkyPass::draw(const CameraPass& cam, const Environment& env, RenderStats& stats) {
   shader_->use();
   // Orthographic rays are all parallel; perspective ones spread with the frustum.
   const glm::vec2 spread = cam.orthographic ? glm::vec2(0.0f) : cam.frustumSlope;
@@ -78,6 +78,8 @@ void SkyPass::draw(const CameraPass& cam, const Environment& env) {
   glDepthMask(GL_FALSE);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  stats.drawCalls += 1;
+  stats.triangles += 1;
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);

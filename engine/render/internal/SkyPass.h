@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/internal/CameraPass.h"
 
@@ -18,7 +19,7 @@ public:
   SkyPass& operator=(const SkyPass&) = delete;
 
   bool init(std::string& error);
-  void draw(const CameraPass& cam, const Environment& env);
+  void draw(const CameraPass& cam, const Environment& env, RenderStats& stats);
 
 private:
   std::optional<Shader> shader_;

@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RenderTest, IdenticalMeshesBatchIntoOneDrawWhateverTheirColours) {
   RenderFrame frame;
-  frame.cameras.push_back(cameraAt({0, 0, -30}));
+  // Far enough back that all 500 are in view.
+  frame.cameras.push_back(cameraAt({0, 0, -45}));
   const auto box = share(eng::primitives::box());
   for (int i = 0; i < 500; ++i)
     frame.items.push_back(item(box, trs({static_cast<float>(i % 25) - 12.0f, static_cast<float>(i / 25) - 10.0f, 0}),
