@@ -14,10 +14,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Localization.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/AdConsent.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/GameScenes.h"
+#include "engine/platform/RewardedAds.h"
 #include "engine/platform/ScriptDriver.h"
 #include "src/registry.h"
 
@@ -94,7 +96,7 @@ public:
 struct CommandLine {
   std::string profile = "run";
   bool headless = false;
-  std::string dataDir, layout, lang, size = "540x960", script, screenshot, date, seed = "1", frames;
+  std::string dataDir, layout, lang, size = "540x960", script, screenshot, date, seed = "1", frames, ads;
   bool stats = false;
 };
 
@@ -112,7 +114,17 @@ void addOptions(CLI::App& cli, CommandLine& c) {
   cli.add_option("--frames", c.frames, "without a script: quit after N frames");
   cli.add_option("--screenshot", c.screenshot, "without a script: PNG of the last frame");
   cli.add_flag("--stats", c.stats, "print frame timings as JSON at exit");
+  cli.add_option("--ads", c.ads, "rewarded-video stand-in: fail-load, fail-show, close-early (comma-separated)");
   cli.set_version_flag("--version", "glintrun " + eng::Application::version());
+}
+
+// The local ad and share stand-ins: how videos behave, whether the consent
+// form is asked (not in runs without a window), where shared files go.
+void setStandIns(const CommandLine& c) {
+  std::string error;
+  if (!eng::RewardedAdStandIn::settings().parse(c.ads, error)) throw UsageError("--ads: " + error);
+  eng::AdConsent::setRequiredWhereAsked(!c.headless);
+  if (!c.dataDir.empty()) eng::Application::setCacheFolder(std::filesystem::path(c.dataDir) / "cache");
 }
 
 eng::HostOptions hostOptions(const CommandLine& c) {
@@ -164,6 +176,7 @@ int main(int argc, char** argv) {
     cli.parse(argc, argv);
     opt = hostOptions(c);
     setCalendar(c);
+    setStandIns(c);
     driver = loadScript(c.script);
   } catch (const CLI::Success& e) {
     return cli.exit(e);

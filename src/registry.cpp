@@ -1,6 +1,9 @@
 #include "src/registry.h"
 
 #include "engine/core/Reflection.h"
+#include "src/ads/AdButtonCheck.h"
+#include "src/ads/AdManager.h"
+#include "src/ads/spawnPosiSel.h"
 #include "src/audio/animaSound.h"
 #include "src/audio/audioCl.h"
 #include "src/audio/audioSlider.h"
@@ -87,6 +90,12 @@
 #include "src/progress/tutorNextButton.h"
 #include "src/progress/warpLvBt.h"
 #include "src/progress/zoneSltBt.h"
+#include "src/services/SharingBtNew.h"
+#include "src/services/aysRateme.h"
+#include "src/services/buttonUrlFcm.h"
+#include "src/services/openFcmNotice.h"
+#include "src/services/myAdBt.h"
+#include "src/services/buttonX.h"
 #include "src/stage/CourseSweeper.h"
 #include "src/stage/rr_cModeLoader.h"
 #include "src/stage/rr_elecWallLoader.h"
@@ -103,6 +112,15 @@ namespace game {
 void registerGameTypes() {
   eng::TypeRegistry::get<eventCon>();
   eng::TypeRegistry::get<Gcont>();
+  eng::TypeRegistry::get<AdManager>();
+  eng::TypeRegistry::get<AdButtonCheck>();
+  eng::TypeRegistry::get<spawnPosiSel>();
+  eng::TypeRegistry::get<buttonX>();
+  eng::TypeRegistry::get<myAdBt>();
+  eng::TypeRegistry::get<openFcmNotice>();
+  eng::TypeRegistry::get<buttonUrlFcm>();
+  eng::TypeRegistry::get<aysRateme>();
+  eng::TypeRegistry::get<SharingBtNew>();
   eng::TypeRegistry::get<camChange>();
   eng::TypeRegistry::get<camShake>();
   eng::TypeRegistry::get<camFollow>();

@@ -18,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ColliderPresses.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/platform/FrameStats.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
@@ -96,6 +97,7 @@ AppHost::~AppHost() {
   // The frame loop outlives a host; its hooks must not call into a dead one.
   for (int id : hooks_) FrameLoop::instance().removeHook(id);
   ColliderPresses::uninstall();
+  ScreenCapture::setSource(nullptr);
   UiSystem::uninstall();
   physics_.reset();
   renderer_.reset();
@@ -154,6 +156,7 @@ bool AppHost::start() {
       log::error("renderer: {}", error);
       return false;
     }
+    ScreenCapture::setSource([this] { return renderer_->captureRgb(); });
   }
   log::info("display: {} backend, {}x{}", backendName(def.backend), context_->drawableSize().x,
             context_->drawableSize().y);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/OpenedLinks.h"
 
 extern char** environ;
 
@@ -18,6 +19,7 @@ struct State {
   bool record = false;
   std::string language;
   std::string lastUrl;
+  std::filesystem::path cache;
 };
 State& state() {
   static State s;
@@ -64,17 +66,29 @@ const std::string& Application::systemLanguage() {
 
 void Application::setSystemLanguage(std::string code) { state().language = std::move(code); }
 
+std::filesystem::path Application::cacheFolder() {
+  if (!state().cache.empty()) return state().cache;
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "glintrun";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : "/tmp") / ".cache" / "glintrun";
+}
+
+void Application::setCacheFolder(std::filesystem::path folder) { state().cache = std::move(folder); }
+
 void Application::setOpenUrlRecorder(bool record) { state().record = record; }
 const std::string& Application::lastOpenedUrl() { return state().lastUrl; }
 
 bool Application::openUrl(std::string_view url) {
   if (!safeUrl(url)) {
     log::error("refused to open '{}': only http and https links are opened", url);
+    if (state().record) OpenedLinks::recordRefused(std::string(url));
     return false;
   }
   state().lastUrl = std::string(url);
   if (state().record) {
     log::info("link (not opened in this run): {}", url);
+    OpenedLinks::recordOpened(std::string(url));
     return true;
   }
   std::string arg(url);

@@ -5,6 +5,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/AdConsent.h"
+#include "engine/platform/AdVideoOverlay.h"
+#include "engine/platform/OpenedLinks.h"
+#include "engine/platform/ShareSheet.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/vcam/VcamTypes.h"
@@ -19,6 +23,10 @@ void registerEngineTypes() {
   registerAudioTypes();
   registerVcamTypes();
   registerUiTypes();
+  TypeRegistry::get<AdVideoOverlay>();
+  TypeRegistry::get<ConsentFormOverlay>();
+  TypeRegistry::get<OpenedLinks>();
+  TypeRegistry::get<ShareSheetOverlay>();
 }
 
 }  // namespace eng

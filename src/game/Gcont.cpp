@@ -573,6 +573,8 @@ void Gcont::reflect(eng::TypeBuilder<Gcont>& b) {
       .method("rtt", &Gcont::rtt)
       .method("rxml", &Gcont::rxml)
       .method("ranArry", &Gcont::ranArry)
+      .method("rere", &Gcont::rere)
+      .method("ranrxml", &Gcont::ranrxml)
       .method("cModeLoad", &Gcont::cModeLoad);
 }
 

@@ -132,6 +132,10 @@ public:
   // Shuffles `rar` in place (each place swapped with a uniform pick from it
   // to the end); `temann` then holds the shuffled list.
   void ranArry(std::vector<int>& rar);
+  // The random rotation: plays the reached stage counters in a shuffled
+  // order, each once, never the same counter twice in a row.
+  void rere();
+  void ranrxml();
   // The course stretch of the run loader at world z `cMloderPos_z`.
   eng::Routine cModeLoad(float cMloderPos_z);
 
@@ -141,6 +145,8 @@ private:
   bool isInstance() const;
   // Step 8 of `clr`: moves `tsn` to the stage the clear leads to.
   void chooseNextStage();
+  // A fresh shuffle of the counters 1 to stgnTop + 1 into `ranArr`.
+  void prepareRotation(int top);
   static eng::Ref<Gcont> instance_;
 };
 

@@ -115,6 +115,14 @@ void setTextKey(eng::GameObject* obj, const std::string& key) {
   if (setField(obj, kI18nText, "keygap", key)) call(obj, kI18nText, "updt");
 }
 
+std::optional<std::string> textKeyOf(const eng::GameObject* obj) {
+  const auto pending = field(obj, kI18nText, "keygap");
+  if (pending && pending->is_string() && !pending->get<std::string>().empty()) return pending->get<std::string>();
+  const auto shown = field(obj, kI18nText, "_key");
+  if (shown && shown->is_string()) return shown->get<std::string>();
+  return std::nullopt;
+}
+
 void playUiSound(eng::GameObject* root, std::string_view clipField) {
   auto name = field(root, kClipSet, clipField);
   if (!name || !name->is_string()) return;

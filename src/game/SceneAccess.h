@@ -38,6 +38,8 @@ void setSliderValue(eng::GameObject* obj, float value);
 std::optional<bool> toggleIsOn(const eng::GameObject* obj);
 // Swaps the localization key of the object's text and refreshes it.
 void setTextKey(eng::GameObject* obj, const std::string& key);
+// The key the object's text shows, counting a swap not yet refreshed.
+std::optional<std::string> textKeyOf(const eng::GameObject* obj);
 
 // Plays clip `clipField` ("bt1".."bt5") of the shared clip set on `root` as a
 // one-shot through `root`'s audio source.

@@ -18,6 +18,11 @@ namespace {
 constexpr const char* kCreditName = "Credit";
 constexpr const char* kRateName = "rateMeClr";
 constexpr const char* kBigBang = "eft_BigBang";
+constexpr const char* kRatePromptName = "ratemepop";
+constexpr const char* kRatePromptText = "ratemeText";
+constexpr const char* kLikeKey = "^dyLike";
+constexpr const char* kRateKey = "^ratemepop";
+constexpr const char* kContinueOffer = "continueAd";
 
 void bigBang() {
   const eng::GameObject* source = eng::Templates::find(kBigBang);
@@ -40,12 +45,33 @@ void buttonUrl::onEnable() {
 
 void buttonUrl::go() {
   scene::playUiSound(&transform().root()->gameObject(), "bt1");
+  const bool ratePrompt = gameObject().name() == kRatePromptName;
+  if (ratePrompt && rateStepTaken()) return;
   if (!url.empty()) {
     eng::Application::openUrl(url);
   } else if (nullUrlCloseParent) {
     if (eng::Transform* parent = transform().parent()) parent->gameObject().setActive(false);
   }
   if (goNclose && goNcloseTg) goNcloseTg->setActive(false);
+  if (ratePrompt) eng::playerPrefs().setInt(prefs::kReqreviw, 1);
+}
+
+bool buttonUrl::rateStepTaken() {
+  eng::GameObject* text = gameObject().child(kRatePromptText);
+  if (scene::textKeyOf(text) != kLikeKey) return false;
+  scene::playUiSound(&transform().root()->gameObject(), "bt1");
+  scene::setTextKey(text, kRateKey);
+  return true;
+}
+
+void buttonUrl::rewardButton() {
+  scene::playUiSound(&transform().root()->gameObject(), "bt1");
+  if (auto* button = gameObject().getComponent<eng::Button>()) button->interactable = false;
+  scene::call(eng::find("adManager"), "AdManager", "rewardShow", nlohmann::json::array({gameObject().name()}));
+  eventCon* ec = eventCon::instance();
+  if (!ec) return;
+  if (gameObject().name() == kContinueOffer) ec->contiCountOne = true;
+  ++ec->rwdClick;
 }
 
 void buttonUrl::open() {
@@ -87,7 +113,8 @@ void buttonUrl::reflect(eng::TypeBuilder<buttonUrl>& b) {
       .field("rewardBtAdCheck", &buttonUrl::rewardBtAdCheck)
       .field("ni", &buttonUrl::ni)
       .method("go", &buttonUrl::go)
-      .method("open", &buttonUrl::open);
+      .method("open", &buttonUrl::open)
+      .method("rewardButton", &buttonUrl::rewardButton);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // A general interface button: `go` opens its link (or hides its parent when it
 // has none), `open` shows a panel. The credits button counts its presses and
 // hides two gifts in them; the clear screen's rating button counts towards a
-// coin gift.
+// coin gift. The rating prompt's button asks first whether the player likes
+// the game and only then opens the store page.
 #include <string>
 
 #include "engine/core/Reflection.h"
@@ -33,12 +34,16 @@ public:
   void onEnable() override;
   void go();
   void open();
+  // An offer button: shows the video of the offer named like the button.
+  void rewardButton();
 
   static void reflect(eng::TypeBuilder<buttonUrl>& b);
 
 private:
   void creditPress();
   void ratePress();
+  // The rating prompt's first step turns into its second; true when it did.
+  bool rateStepTaken();
 };
 
 }  // namespace game
