@@ -75,7 +75,12 @@ void stgSlt::makeEntries(StarRule rule) {
   rows_.count = std::max(allstg, 0);
   rows_.pitch = rowPitch;
   rows_.topPad = topPad;
-  if (auto* rt = pref->getComponent<eng::RectTransform>()) rows_.rowHeight = rt->sizeDelta.y;
+  // Rows hang from the content's top; set once on the template, every copy inherits it.
+  if (auto* rt = pref->getComponent<eng::RectTransform>()) {
+    rows_.rowHeight = rt->sizeDelta.y;
+    rt->anchorMin = rt->anchorMax = {0.5f, 1};
+    rt->pivot = {0.5f, 1};
+  }
   if (auto* rt = gameObject().getComponent<eng::RectTransform>()) rt->sizeDelta.y = rows_.contentHeight();
 
   eng::SettingsStore& st = eng::playerPrefs();
@@ -90,11 +95,7 @@ void stgSlt::makeEntries(StarRule rule) {
     const std::string number = std::to_string(i);
     e->setName(number);
     if (auto* t = e->getComponentInChildren<eng::Text>(true)) t->text = number;
-    if (auto* rt = e->getComponent<eng::RectTransform>()) {
-      rt->anchorMin = rt->anchorMax = {0.5f, 1};
-      rt->pivot = {0.5f, 1};
-      rt->anchoredPosition = {0, -rows_.rowTop(i)};
-    }
+    if (auto* rt = e->getComponent<eng::RectTransform>()) rt->anchoredPosition = {0, -rows_.rowTop(i)};
     numb = e;
     entries_.emplace_back(e);
 
