@@ -1,6 +1,7 @@
 #include "engine/platform/AppHost.h"
 
 #include <SDL.h>
+#include <glad/gl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -266,6 +267,9 @@ void AppHost::drawAndCapture() {
     pendingShot_.reset();
   }
   context_->present();
+  // An offscreen drawable has no swap to wait on: without a finish the driver
+  // runs ahead and keeps the memory of every frame still in flight.
+  if (context_->backend() == RenderBackend::Offscreen) glFinish();
 }
 
 int AppHost::run(const std::function<void()>& loadScene) {
