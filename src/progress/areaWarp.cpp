@@ -9,6 +9,7 @@
 #include "src/game/PrefKeys.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/StoredRange.h"
+#include "src/progress/Canvas_warpScene.h"
 #include "src/progress/WarpRide.h"
 
 namespace game {
@@ -20,8 +21,11 @@ void setInteractable(eng::GameObject* go, bool on) {
   if (auto* b = go ? go->getComponent<eng::Button>() : nullptr) b->interactable = on;
 }
 
-void showJumps(bool on) {
-  eng::GameObject* panel = eng::find("Canvas_warpScene/difficul");
+// The jump panel of the warp canvas this panel belongs to: found from here,
+// since the canvas is still being built, under another name, when it shows.
+void showJumps(const eng::GameObject& self, bool on) {
+  const auto* canvas = self.getComponentInParent<Canvas_warpScene>();
+  eng::GameObject* panel = canvas ? canvas->gameObject().child("difficul") : nullptr;
   if (!panel) return;
   for (const char* j : kJumps)
     if (eng::GameObject* b = panel->child(j)) b->setActive(on);
@@ -39,7 +43,7 @@ void areaWarp::onEnable() {
   const bool inChallenge = gc && gc->temaN == "999";
   setInteractable(nw.get(), inChallenge);
   setInteractable(unw.get(), !inChallenge);
-  showJumps(!inChallenge);
+  showJumps(gameObject(), !inChallenge);
   if (eng::GameObject* tip = eng::find("fstTutor_warpScene")) tip->setActive(false);
 }
 
