@@ -126,7 +126,7 @@ TEST_P(AutopilotRing, FindsTheOneWayThroughOrBreaksWhereThereIsNone) {
 
 INSTANTIATE_TEST_SUITE_P(Rings, AutopilotRing,
                          ::testing::Values(RingCase{"a way through opposite the start", {170, 180, 190}, true},
-                                           RingCase{"a way through just off the start", {30, 40, 50}, true},
+                                           RingCase{"a narrow way through just off the start", {30, 40}, true},
                                            RingCase{"a closed ring", {}, false}));
 
 }  // namespace

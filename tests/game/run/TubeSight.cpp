@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "src/stage/TubePassage.h"
 
 namespace runbot {
@@ -42,6 +43,7 @@ bool Sighting::reaches(float rollDegrees, float clearance) const {
   const float touch = kMarbleRadius + clearance;
   // Whatever way a spinning piece turns, it stays inside the circle round its box.
   if (turning) return glm::length(marble - centre) <= glm::length(extents) + touch;
+  if (round) return glm::length(marble - centre) <= std::max(extents.x, extents.y) + touch;
   const eng::Vec2 outside = glm::max(glm::abs(marble - centre) - extents, eng::Vec2(0.0f));
   return glm::length(outside) <= touch;
 }
@@ -60,6 +62,7 @@ std::vector<Sighting> TubeSight::look(float carZ, float ahead, float dt) {
         s.zMin = b.min().z;
         s.zMax = b.max().z;
         s.name = go.name();
+        s.round = dynamic_cast<const eng::SphereCollider*>(collider) != nullptr;
         const eng::Quat rotation = go.transform().rotation();
         Seen now{eng::Ref<eng::GameObject>(&go), b.center.z, rotation, {}};
         const auto before =

@@ -20,6 +20,7 @@ struct Sighting {
   eng::Vec2 centre{0, 0};   // world x and y of its box across the tube
   eng::Vec2 extents{0, 0};  // half its box's width and height
   bool turning = false;     // it spins, so any turn of its box may come round
+  bool round = false;       // a ball: its box's corners are empty
   float zMin = 0;
   float zMax = 0;
   float speedZ = 0;         // units per second of game time along the tube
