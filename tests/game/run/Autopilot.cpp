@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -99,9 +100,9 @@ void Autopilot::beforeFrame(eng::AppHost&) {
         if (const eng::Camera* c = cam->getComponent<eng::Camera>()) {
           const eng::Vec3 o = c->screenToWorldPoint({anchor_.x, anchor_.y, 0});
           const eng::Vec3 x = c->screenToWorldPoint({anchor_.x + 100, anchor_.y, 0});
-          unitsPerPixel_ = {(x.x - o.x) / 100.0f, 0};
+          dragPerPixel_ = (x.x - o.x) / 100.0f;
         }
-      if (unitsPerPixel_.x == 0) {
+      if (dragPerPixel_ == 0) {
         end(false, "no input camera to steer through");
         break;
       }
@@ -125,7 +126,7 @@ void Autopilot::steer() {
   lastSeen_ = sight_.look(z, kLookAhead, dt);
   const float rate = plannedTurnRate(car->transform().eulerAngles().z, std::max(carSpeed_, 0.0f), lastSeen_);
   const float drag = std::clamp(-rate / kTurnPerDrag, -kMaxDrag, kMaxDrag);
-  eng::Input::instance().setPointer({anchor_.x + drag / unitsPerPixel_.x, anchor_.y});
+  eng::Input::instance().setPointer({anchor_.x + drag / dragPerPixel_, anchor_.y});
 }
 
 float Autopilot::plannedTurnRate(float carAngle, float carSpeed, const std::vector<Sighting>& ahead) const {

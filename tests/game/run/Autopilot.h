@@ -54,7 +54,8 @@ private:
   TubeSight sight_;
   std::vector<Sighting> lastSeen_;
   eng::Vec2 anchor_{270, 480};
-  eng::Vec2 unitsPerPixel_{0, 0};
+  // Sideways drag on the input plane per pixel of finger travel.
+  float dragPerPixel_ = 0;
   float lastCarZ_ = 0;
   float carSpeed_ = 9;
   RunOutcome outcome_;
