@@ -20,6 +20,9 @@ struct Counter {
 constexpr Counter kCounterFields[] = {
     {"drawCalls", &RenderStats::drawCalls},
     {"instances", &RenderStats::instances},
+    {"triangles", &RenderStats::triangles},
+    {"bufferUploads", &RenderStats::bufferUploads},
+    {"shaderSwitches", &RenderStats::shaderSwitches},
 };
 
 std::string timeBlock(const QuantileHistogram& h) {

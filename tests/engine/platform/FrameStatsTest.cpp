@@ -20,6 +20,9 @@ eng::RenderStats counts(int drawCalls, int instances) {
   eng::RenderStats s;
   s.drawCalls = drawCalls;
   s.instances = instances;
+  s.triangles = instances * 12;
+  s.bufferUploads = drawCalls + 1;
+  s.shaderSwitches = drawCalls / 3;
   return s;
 }
 
@@ -56,6 +59,11 @@ TEST(FrameStats, OneLineNamesWallTimePerPhaseCpuTimeAndTheCountsOfDrawnFrames) {
   EXPECT_EQ(j["objects"], (nlohmann::json{{"p50", 0}, {"max", 0}}));
   EXPECT_EQ(j["drawCalls"], (nlohmann::json{{"p50", 12}, {"max", 30}}));
   EXPECT_EQ(j["instances"], (nlohmann::json{{"p50", 41}, {"max", 300}}));
+  EXPECT_EQ(j["bufferUploads"], (nlohmann::json{{"p50", 13}, {"max", 31}}));
+  EXPECT_EQ(j["shaderSwitches"], (nlohmann::json{{"p50", 4}, {"max", 10}}));
+  // Large counts read back within half a percent.
+  EXPECT_NEAR(j["triangles"]["p50"].get<double>(), 492, 492 * 0.005);
+  EXPECT_EQ(j["triangles"]["max"], 3600);
 }
 
 // A course that frees what falls behind keeps the peak near the middle.
@@ -74,8 +82,8 @@ TEST(FrameStats, ARunWithoutFramesStillPrintsEveryKey) {
   EXPECT_EQ(j["drawn_frames"], 0);
   for (const char* key : {"update_wall_ms", "physics_wall_ms", "render_wall_ms", "cpu_ms", "frame_wall_ms"})
     EXPECT_EQ(j.at(key).at("p50"), 0) << key;
-  EXPECT_EQ(j["drawCalls"]["max"], 0);
-  EXPECT_EQ(j["objects"]["max"], 0);
+  for (const char* key : {"drawCalls", "instances", "triangles", "bufferUploads", "shaderSwitches", "objects"})
+    EXPECT_EQ(j.at(key).at("max"), 0) << key;
 }
 
 }  // namespace
