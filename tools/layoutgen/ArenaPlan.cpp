@@ -17,6 +17,8 @@ namespace {
 constexpr int kStagesPerZone = 12;
 // Bumpers kick from their centre, so it stands at the marble's height and the kick goes along the floor.
 constexpr float kBumperLift = 0.5f;
+// Spokes copied round a hub reach 2.2 from it: the hub stands high enough for the lowest to clear the floor.
+constexpr float kSpokeHubLift = 2.3f;
 
 int zoneMode(int zone) {
   static const int kModes[] = {0, 1, 2, 3, 4, 5, 10, 12, 333, 11};
@@ -78,6 +80,11 @@ void fixtures(std::vector<Element>& out, const ArenaFrame& f, int zone, int numb
   switch (zone) {
     case 1:
       if (number % 4 == 2) out.push_back(at("bonusCoin", f.at(f.length * 0.35f, across(1.0f), 0.5f)));
+      // Forest undergrowth the marble rustles through.
+      if (number % 3 == 0) {
+        out.push_back(at("bush", f.at(f.length * 0.25f, across(-1.5f), 0.4f)));
+        out.push_back(at("bush", f.at(f.length * 0.65f, across(1.5f), 0.4f)));
+      }
       break;
     case 2:
       if (number % 3 == 1) {
@@ -88,6 +95,8 @@ void fixtures(std::vector<Element>& out, const ArenaFrame& f, int zone, int numb
       break;
     case 3:
       if (number % 4 == 1) out.push_back(at("bumpTorus", f.at(f.length * 0.5f, across(0.0f), kBumperLift)));
+      // The ice zone's arenas lie under falling snow.
+      if (number % 2 == 0) out.push_back(at("snowFall", f.at(0.0f, 0.0f, 0.0f)));
       break;
     case 4:
       if (number % 4 == 3) out.push_back(at("glassBl", f.at(f.length * 0.4f, across(-1.0f), 0.6f), f.euler(20.0f)));
@@ -102,6 +111,9 @@ void fixtures(std::vector<Element>& out, const ArenaFrame& f, int zone, int numb
       break;
     case 6:
       if (number % 4 == 2) out.push_back(at("bumpTorus", f.at(f.length * 0.35f, across(1.2f), kBumperLift)));
+      // Spokes copied round a hub, in the way of shots at the bosses; hazards do not break marbles in this mode.
+      if (number % 4 == 3)
+        out.push_back(at("ringBar_i7", f.at(f.length * 0.4f, across(-1.2f), kSpokeHubLift), f.euler()));
       break;
     case 7:
       if (number % 4 == 0) out.push_back(at("luckyCoin", f.at(f.length * 0.6f, across(0.0f), 0.5f)));

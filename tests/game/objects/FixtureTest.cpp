@@ -200,31 +200,32 @@ TEST_F(FixtureTest, BonusCoinsStayOnlyWhereTheirRuleSaysAndThenCountAsCoins) {
 
 TEST_F(FixtureTest, ARingPieceAddsItsCopiesEachRolledAFurtherStep) {
   eng::Random::global().reseed(3);
-  eng::GameObject* ring = game::marble::spawn("ringBar_i3", {0, 2, 8}, eng::Quat(1, 0, 0, 0), game::marble::stageRoot(), true);
+  eng::GameObject* ring =
+      game::marble::spawn("ringBar_i7", {0, 2, 8}, eng::Quat(1, 0, 0, 0), game::marble::stageRoot(), true);
   ring->getComponent<game::RandomRotaInstt>()->zAxis = 0;
   frames(2);
   std::vector<float> rolls;
   for (eng::Transform* t : eng::find("basic")->transform().children()) {
     eng::GameObject& piece = t->gameObject();
-    if (piece.name() != "ringBar_i3" || &piece == ring) continue;
+    if (piece.name() != "ringBar_i7" || &piece == ring) continue;
     rolls.push_back(t->localEulerAngles().z);
     EXPECT_EQ(t->position(), eng::Vec3(0, 2, 8));
     EXPECT_EQ(piece.getComponent<game::RandomRotaInstt>(), nullptr) << "a copy makes no copies of its own";
   }
-  ASSERT_EQ(rolls.size(), 3u);
-  EXPECT_NEAR(rolls[0], 67.5f, 1e-3f);
-  EXPECT_NEAR(rolls[1], 45.0f, 1e-3f);
-  EXPECT_NEAR(rolls[2], 22.5f, 1e-3f);
+  ASSERT_EQ(rolls.size(), 7u);
+  for (size_t i = 0; i < rolls.size(); ++i)
+    EXPECT_NEAR(rolls[i], 22.5f * static_cast<float>(7 - i), 1e-3f) << "copy " << i;
   EXPECT_NEAR(ring->transform().localEulerAngles().z, 0, 1e-3f) << "no random roll with a zAxis of 0";
   EXPECT_EQ(ring->getComponent<game::RandomRotaInstt>()->insttN, 0);
   frames(5);
-  EXPECT_EQ(countUnderBasic("ringBar_i3"), 4);
+  EXPECT_EQ(countUnderBasic("ringBar_i7"), 8);
 }
 
 TEST_F(FixtureTest, TheRandomRollOfARingPieceIsAWholeNumberOfSteps) {
   for (uint64_t seed = 1; seed <= 8; ++seed) {
     eng::Random::global().reseed(seed);
-    eng::GameObject* ring = game::marble::spawn("ringBar_i3", {0, 2, 8}, eng::Quat(1, 0, 0, 0), game::marble::stageRoot(), true);
+    eng::GameObject* ring =
+      game::marble::spawn("ringBar_i7", {0, 2, 8}, eng::Quat(1, 0, 0, 0), game::marble::stageRoot(), true);
     ring->getComponent<game::RandomRotaInstt>()->insttN = 0;
     ring->setName("ringBar");
     frames(1);
@@ -369,8 +370,8 @@ TEST_F(FixtureTest, ALampPaintsOnlyItsOwnMaterial) {
   frames(1);
   EXPECT_EQ(ring->child("lamp")->getComponent<eng::MeshRenderer>()->material()->color(), eng::Color(0, 1, 0, 1));
   EXPECT_NE(other->child("lamp")->getComponent<eng::MeshRenderer>()->material()->color(), eng::Color(0, 1, 0, 1));
-  EXPECT_NE(eng::Templates::find("bumpTorus")->child("lamp")->getComponent<eng::MeshRenderer>()->sharedMaterial()->color(),
-            eng::Color(0, 1, 0, 1));
+  const eng::GameObject* authored = eng::Templates::find("bumpTorus")->child("lamp");
+  EXPECT_NE(authored->getComponent<eng::MeshRenderer>()->sharedMaterial()->color(), eng::Color(0, 1, 0, 1));
 }
 
 TEST_F(FixtureTest, SparksThatStrikeAWallRecordWhereTheyStruck) {
