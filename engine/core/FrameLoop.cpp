@@ -38,6 +38,7 @@ void FrameLoop::run(FramePhase phase) {
 }
 
 void FrameLoop::runFrame(float realDeltaSeconds) {
+  const auto frameStart = Clock::now();
   Time::beginFrame(realDeltaSeconds);
   run(FramePhase::Input);
 
@@ -74,6 +75,7 @@ void FrameLoop::runFrame(float realDeltaSeconds) {
   Scene::active().processDestroys();
   run(FramePhase::FrameEnd);
   Time::endFrame();
+  timings_.frameMs = msSince(frameStart);
 }
 
 void FrameLoop::reset() {

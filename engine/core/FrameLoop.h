@@ -14,6 +14,7 @@ struct FrameTimings {
   double updateMs = 0;   // starts, Update and resumed routines
   double physicsMs = 0;  // fixed steps with their contact callbacks
   double renderMs = 0;   // animation, cameras and drawing
+  double frameMs = 0;    // the whole frame, input to the end-of-frame work
 };
 
 class FrameLoop {

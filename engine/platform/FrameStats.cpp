@@ -48,9 +48,6 @@ void FrameStats::frameDone(const FrameTimings& timings) {
   const double now = processCpuMs();
   frameDone(timings, now - lastCpuMs_);
   lastCpuMs_ = now;
-  const auto end = std::chrono::steady_clock::now();
-  if (lastFrameEnd_) frameWall_.add(std::chrono::duration<double, std::milli>(end - *lastFrameEnd_).count());
-  lastFrameEnd_ = end;
   objectsLive(Scene::active().objectCount());
 }
 
@@ -60,6 +57,7 @@ void FrameStats::frameDone(const FrameTimings& timings, double cpuMs) {
   updateWall_.add(timings.updateMs);
   physicsWall_.add(timings.physicsMs);
   renderWall_.add(timings.renderMs);
+  frameWall_.add(timings.frameMs);
   cpu_.add(cpuMs);
 }
 

@@ -2,14 +2,12 @@
 // What --stats reports at exit, kept in fixed memory however long the run:
 // the wall time of each frame phase (render includes animation, cameras,
 // drawing and waiting for the swap), the process CPU time per frame (every
-// thread: the drawing driver's and the audio mixer's too), the wall time
-// from one frame's end to the next (the whole frame as the player sees it,
-// waits for the display included), the live objects of the scene after each
-// frame and, for frames that were drawn, the renderer's counters.
-#include <chrono>
+// thread: the drawing driver's and the audio mixer's too), the wall time of
+// the whole frame (every phase and the wait for the swap, not the pause that
+// holds the frame rate), the live objects of the scene after each frame and,
+// for frames that were drawn, the renderer's counters.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +24,7 @@ public:
   FrameStats();
 
   // One frame ran with these phase timings; reads the process CPU clock and
-  // the wall clock, and counts the active scene's objects.
+  // counts the active scene's objects.
   void frameDone(const FrameTimings& timings);
   // The same with the CPU time given (tests, or a caller that measures it).
   void frameDone(const FrameTimings& timings, double cpuMs);
@@ -47,7 +45,6 @@ private:
   // One per renderer counter, in the order they are printed.
   std::vector<QuantileHistogram> counters_;
   double lastCpuMs_ = 0;
-  std::optional<std::chrono::steady_clock::time_point> lastFrameEnd_;
 };
 
 }  // namespace eng

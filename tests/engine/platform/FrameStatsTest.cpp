@@ -13,6 +13,8 @@ eng::FrameTimings timings(double update, double physics, double render) {
   t.updateMs = update;
   t.physicsMs = physics;
   t.renderMs = render;
+  // Input, end-of-frame routines and destroys take the rest of the frame.
+  t.frameMs = update + physics + render + 0.5;
   return t;
 }
 
@@ -46,7 +48,8 @@ TEST(FrameStats, OneLineNamesWallTimePerPhaseCpuTimeAndTheCountsOfDrawnFrames) {
     double p50, max, mean;
   };
   for (const Phase& p : {Phase{"update_wall_ms", 1, 1, 1}, Phase{"physics_wall_ms", 2, 2, 2},
-                         Phase{"render_wall_ms", 4, 90, 4.86}, Phase{"cpu_ms", 10, 50, 10.4}}) {
+                         Phase{"render_wall_ms", 4, 90, 4.86}, Phase{"cpu_ms", 10, 50, 10.4},
+                         Phase{"frame_wall_ms", 7.5, 93.5, 8.36}}) {
     SCOPED_TRACE(p.key);
     const nlohmann::json& b = j.at(p.key);
     // Quantiles come from a histogram: within half a percent.
