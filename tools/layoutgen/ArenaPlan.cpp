@@ -182,6 +182,8 @@ std::vector<Element> arena(int zone, int number, eng::Random& rng) {
       out.push_back(at("ballTg", f.at(0.0f, 0.0f, 0.0f)));
       out.push_back(basicBoss("boss_basic", f.at(bossAt, 0.0f, 0.0f), f, 0.18f + 0.01f * static_cast<float>(number)));
       if (number % 3 == 2) droppingBox(out, f, bossAt);
+      // The stage clears on a hit of its target, set beside the boss so the boss walks between it and the launcher.
+      out.push_back(at("dtw", f.at(bossAt, f.centreAcross + (number % 2 ? -0.6f : 0.6f) * f.halfWidth, 0.6f)));
       clear = 1;
       break;
     case 10: {
