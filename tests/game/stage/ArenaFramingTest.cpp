@@ -31,7 +31,7 @@ constexpr float kBottomBar = 0.08f;
 
 const std::set<std::string> kShown = {"pin",      "dtw",       "ms",        "glassBl",   "spike",      "boss_basic",
                                       "robot",    "holeCheck", "bumper",    "bumpTorus", "portal",     "portalExit",
-                                      "bonusCoin", "luckyCoin", "marble"};
+                                      "bonusCoin", "luckyCoin", "bush",      "ringBar_i7", "marble"};
 
 eng::Vec3 placeOf(const eng::XmlNode& e) {
   return {e.childFloat("x").value(), e.childFloat("y").value(), e.childFloat("z").value()};
