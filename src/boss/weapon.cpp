@@ -32,7 +32,7 @@ const char* breakEffectOf(const std::string& name) {
 
 }  // namespace
 
-void weapon::start() {
+void weapon::awake() {
   eng::GameObject* basic = eng::find("basic");
   basi = basic ? &basic->transform() : nullptr;
   if (gameObject().name() == kForestRock) {

@@ -24,7 +24,8 @@ public:
   eng::Vec3 tg{0, 0, 0};
   bool rotaok = false;
 
-  void start() override;
+  // At creation, so a projectile is dangerous from its first physics step.
+  void awake() override;
   void onCollisionEnter(const eng::Collision& c) override;
 
   eng::Routine tagNorm();
