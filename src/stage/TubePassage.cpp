@@ -28,6 +28,8 @@ constexpr NamedFootprint kFootprints[] = {
     {"rr_snake", {0.8f, -0.8f, 15.65f}},
     {"rr_snakeFollow", {0.75f, -0.75f, 12.45f}},
     {"rr_elecWall", {6.0f, -0.2f, 0.2f}},
+    // The trigger raises its wall 36 further on, across the half of the tube on its side.
+    {"rr_elecWallLoader", {0.0f, 35.8f, 36.2f, 3.0f, 90.0f}},
 };
 
 float wrap360(float degrees) {
@@ -57,7 +59,9 @@ HazardSpan spanOf(const HazardFootprint& footprint, eng::Vec3 position, eng::Vec
   const float halfWidth = footprint.halfWidth * std::fabs(scale.x);
   const float fromAxis = std::hypot(position.x, kAxisY - position.y);
   // A piece as wide as its distance from the axis reaches across it.
-  const float halfArc = halfWidth >= fromAxis ? 180.0f : glm::degrees(std::atan2(halfWidth, fromAxis));
+  const float halfArc = footprint.halfArcDegrees > 0 ? footprint.halfArcDegrees
+                        : halfWidth >= fromAxis      ? 180.0f
+                                                     : glm::degrees(std::atan2(halfWidth, fromAxis));
   const float depth = std::fabs(scale.z);
   return {angleAround(position), halfArc, position.z + footprint.zMin * depth, position.z + footprint.zMax * depth,
           element};

@@ -28,6 +28,9 @@ struct HazardFootprint {
   // For a piece whose pivot rides the axis (a chaser rolls round it): how far
   // below the pivot, along the piece's own -y, its deadly body sits.
   float bodyBelowPivot = 0;
+  // A piece that closes a fixed arc either side of its roll however far it
+  // stands from the axis (an electric wall's half of the tube); 0: none.
+  float halfArcDegrees = 0;
 };
 
 // Nothing for pieces that do not break the marble (blocks, gems, ramps).

@@ -120,8 +120,27 @@ TEST(HazardSpan, AChaserClosesTheArcOfItsBodyAtItsRoll) {
   EXPECT_EQ(bodyPosition(spike, {1, 0.6f, 50}, {0, 0, 30}), eng::Vec3(1, 0.6f, 50));
 }
 
+// An electric-wall trigger rides the axis; its wall rises 36 further on and
+// closes the half of the tube on the trigger's side.
+TEST(HazardSpan, AnElectricWallTriggerClosesHalfTheTubeAheadOnItsSide) {
+  const HazardFootprint trigger = *hazardFootprint("rr_elecWallLoader");
+  for (float roll : {0.0f, 90.0f, 270.0f}) {
+    const HazardSpan s = spanOf(trigger, bodyPosition(trigger, {0, kAxisY, 100}, {0, 0, roll}), eng::Vec3(1), 0);
+    EXPECT_NEAR(s.centre, roll, 1e-3f) << roll;
+    EXPECT_EQ(s.halfArc, 90.0f) << roll;
+    EXPECT_NEAR(s.zMin, 135.8f, 1e-3f) << roll;
+    EXPECT_NEAR(s.zMax, 136.2f, 1e-3f) << roll;
+  }
+  // Two walls at the same depth on opposite sides close the tube; on one side they leave the other half.
+  const auto wallAt = [&](float roll, int element) {
+    return spanOf(trigger, bodyPosition(trigger, {0, kAxisY, 100}, {0, 0, roll}), eng::Vec3(1), element);
+  };
+  EXPECT_FALSE(firstBlockage({wallAt(0, 0), wallAt(10, 1)}, carArcDegrees()).has_value());
+  EXPECT_TRUE(firstBlockage({wallAt(0, 0), wallAt(180, 1)}, carArcDegrees()).has_value());
+}
+
 TEST(HazardSpan, PiecesThatDoNotBreakTheMarbleCloseNothing) {
-  for (const char* harmless : {"rr_block_meadow", "rr_gem", "rr_GemBox", "rr_jumpRamp", "rr_elecWallLoader"})
+  for (const char* harmless : {"rr_block_meadow", "rr_gem", "rr_GemBox", "rr_jumpRamp"})
     EXPECT_FALSE(hazardFootprint(harmless).has_value()) << harmless;
 }
 
@@ -129,6 +148,13 @@ bool carriesEnemyTag(const nlohmann::json& object) {
   if (object.value("tag", "") == "enemy") return true;
   for (const nlohmann::json& child : object.value("children", nlohmann::json::array()))
     if (carriesEnemyTag(child)) return true;
+  return false;
+}
+
+// An electric-wall trigger is harmless itself but raises a deadly wall ahead.
+bool raisesAWall(const nlohmann::json& object) {
+  for (const nlohmann::json& c : object.value("components", nlohmann::json::array()))
+    if (c.value("type", "") == "rr_elecWallLoader") return true;
   return false;
 }
 
@@ -140,7 +166,8 @@ TEST(HazardSpan, EveryRunTemplateThatBreaksTheMarbleHasAFootprint) {
     const std::string name = entry.path().stem().string();
     if (!name.starts_with("rr_") || entry.path().extension() != ".json") continue;
     std::ifstream in(entry.path());
-    const bool deadly = carriesEnemyTag(nlohmann::json::parse(in));
+    const nlohmann::json object = nlohmann::json::parse(in);
+    const bool deadly = carriesEnemyTag(object) || raisesAWall(object);
     EXPECT_EQ(hazardFootprint(name).has_value(), deadly) << name;
     hazards += deadly ? 1 : 0;
   }
