@@ -19,6 +19,7 @@
 #include "src/camera/camFollow.h"
 #include "src/camera/camShake.h"
 #include "src/camera/zoneCam.h"
+#include "src/economy/fstPopCoin.h"
 #include "src/game/Gcont.h"
 #include "src/game/aySure.h"
 #include "src/game/backArrow.h"
@@ -194,6 +195,7 @@ void registerGameTypes() {
   eng::TypeRegistry::get<tutorNextButton>();
   eng::TypeRegistry::get<lockTutorBt>();
   eng::TypeRegistry::get<Destroyer_tutor>();
+  eng::TypeRegistry::get<fstPopCoin>();
   eng::TypeRegistry::get<stgSlt>();
   eng::TypeRegistry::get<stgsel>();
   eng::TypeRegistry::get<starN>();

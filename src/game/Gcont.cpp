@@ -23,6 +23,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "src/camera/camChange.h"
+#include "src/economy/CoinGift.h"
 #include "src/game/PrefKeys.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/StageChoice.h"
@@ -269,6 +270,8 @@ void Gcont::IntroMvOnOff() {
   if (auto on = scene::toggleIsOn(eng::find("CanvasTop/settingBox/ToggleIntroMv")))
     eng::playerPrefs().setInt(prefs::kIntroMv, *on ? 0 : 1);
 }
+
+eng::Routine Gcont::gftCoin(int n) { return coinGift(*this, n); }
 
 void Gcont::dlystt() {
   if (appVcode < updatCheck) {
@@ -567,6 +570,7 @@ void Gcont::reflect(eng::TypeBuilder<Gcont>& b) {
       .method("itemiapcont", &Gcont::itemiapcont)
       .method("Rubble", &Gcont::Rubble)
       .method("ending", &Gcont::ending)
+      .method("gftCoin", &Gcont::gftCoin)
       .method("clear", &Gcont::clear)
       .method("clr", &Gcont::clr)
       .method("retry", &Gcont::retry)

@@ -118,6 +118,8 @@ public:
   void IntroMvOnOff();
   void dlystt();
   eng::Routine itemiapcont();
+  // Adds n coins at once and shows them arriving one by one.
+  eng::Routine gftCoin(int n);
   void Rubble(eng::GameObject* piece, eng::GameObject* colObj, float dftSize, eng::Vec3 spawnPosi);
   eng::Routine ending();
   // A won attempt: starts `clr` unless the title or the stage list is up.
