@@ -116,8 +116,10 @@ eng::Routine boss::work() {
 }
 
 eng::Routine boss::stnrtt() {
+  // A boss that is down finishes righting itself, which turns it to the launcher
+  // afterwards; restarting its walk here would cut the righting short and leave
+  // it lightened and pinned for good.
   if (down) {
-    startRoutine("regoo", regoo());
     angry = true;
     co_return;
   }

@@ -229,5 +229,25 @@ TEST_F(BossScene, ABossOrMissileDestroyedWhileItsRoutinesWaitLeavesNoneBehind) {
   EXPECT_FALSE(eng::find("robot(Clone)"));
 }
 
+TEST_F(BossScene, AHitWhileTheBossRightsItselfLeavesItsWeightAndFreedom) {
+  eng::GameObject* walker = scene.instantiate(*eng::Templates::find("boss_basic"), {0, 0, 3}, {1, 0, 0, 0}, &basic->transform());
+  frames(2);
+  auto* b = walker->getComponent<boss>();
+  auto* rb = walker->getComponent<eng::Rigidbody>();
+  const float mass = rb->mass();
+  walker->transform().setRotation(eng::quatFromEuler({0, 0, 60}));
+  frames(1);
+  ASSERT_TRUE(b->down);
+  frames(70);  // past the one-second wait: lightened, pinned, righting
+  ASSERT_NEAR(rb->mass(), mass * 0.01f, 1e-6);
+  ASSERT_TRUE(b->down);
+  b->hited(1);
+  frames(240);
+  EXPECT_FALSE(b->down);
+  EXPECT_NEAR(rb->mass(), mass, 1e-4);
+  EXPECT_EQ(rb->constraints(), eng::RigidbodyConstraints::None);
+  EXPECT_TRUE(b->workok);
+}
+
 }  // namespace
 }  // namespace game
