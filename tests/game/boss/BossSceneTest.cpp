@@ -249,5 +249,24 @@ TEST_F(BossScene, AHitWhileTheBossRightsItselfLeavesItsWeightAndFreedom) {
   EXPECT_TRUE(b->workok);
 }
 
+TEST_F(BossScene, TheBarTurnsWithTheCameraAndKeepsItsHeightAsItShrinks) {
+  eng::GameObject* cam = scene.createObject("MainCamera", {0, 10, -13}, eng::quatFromEuler({38, 20, 0}));
+  cam->setTag("MainCamera");
+  eng::GameObject* walker = scene.instantiate(*eng::Templates::find("robot"), {0, 0, 3}, eng::quatFromEuler({0, 130, 0}),
+                                              &basic->transform());
+  frames(2);
+  eng::GameObject* bar = walker->child("hpb");
+  ASSERT_NE(bar, nullptr);
+  const eng::Vec3 authored = bar->transform().localScale();
+  EXPECT_LT(eng::angleBetween(bar->transform().rotation(), cam->transform().rotation()), 0.01f);
+  walker->getComponent<boss>()->hited(2);
+  cam->transform().setRotation(eng::quatFromEuler({30, -15, 0}));
+  frames(1);
+  EXPECT_LT(eng::angleBetween(bar->transform().rotation(), cam->transform().rotation()), 0.01f);
+  const auto* hp = bar->getComponent<hpBar>();
+  EXPECT_FLOAT_EQ(bar->transform().localScale().x, authored.x * static_cast<float>(hp->acthp) / static_cast<float>(hp->orhp));
+  EXPECT_EQ(bar->transform().localScale().y, authored.y);
+}
+
 }  // namespace
 }  // namespace game
