@@ -75,6 +75,8 @@ eng::Routine SharingBtNew::TakeSSAndShare() {
   if (shareShotEft) shareShotEft->gameObject().setActive(true);
   playOnRoot(ptsnap.get());
   co_await eng::waitRealSeconds(kShutterSeconds);
+  // The flash has played out; it must not whiten the picture.
+  if (shareShotEft) shareShotEft->gameObject().setActive(false);
   eng::Time::setTimeScale(0);
   co_await eng::waitEndOfFrame();
   std::string path, error;
