@@ -1,6 +1,8 @@
 // Offscreen frame cost at 540x960: 500 lit boxes in 8 materials, 10 particle
-// systems of 100 particles and a trail, with sky and fog. Reports the median and
-// 99th percentile frame time; start-up to the first presented frame separately.
+// systems of 100 particles and a trail, with sky and fog; 150 pins of five round
+// parts each, drawn at their finest and at the level of detail their size needs.
+// Reports the median and 99th percentile frame time and what a frame sends;
+// start-up to the first presented frame separately.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -9,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/PrimitiveLevels.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 
@@ -73,29 +76,85 @@ void animate(eng::RenderFrame& frame, int step) {
   }
 }
 
-void BM_FrameOffscreen(benchmark::State& state) {
+// 150 pins in a 10 x 15 grid seen from behind and above, as the arena frames
+// them: a base, belly, neck, head and band each. `levelled` hands over the shapes'
+// levels of detail; without them every part is drawn at its finest.
+eng::RenderFrame pinScene(bool levelled) {
+  eng::RenderFrame frame;
+  eng::CameraView cam;
+  cam.position = {0, 9, -12};
+  cam.rotation = glm::angleAxis(glm::radians(35.0f), glm::vec3(1, 0, 0));
+  frame.cameras.push_back(cam);
+  const auto sphere = std::make_shared<const eng::MeshLevels>(eng::primitives::sphereLevels());
+  const auto cylinder = std::make_shared<const eng::MeshLevels>(eng::primitives::cylinderLevels());
+  struct Part {
+    const std::shared_ptr<const eng::MeshLevels>* shape;
+    glm::vec3 position, scale;
+    glm::vec4 color;
+  };
+  const glm::vec4 white{0.95f, 0.95f, 0.95f, 1}, red{0.9f, 0.1f, 0.1f, 1};
+  const Part parts[] = {{&cylinder, {0, -0.3f, 0}, {0.5f, 0.3f, 0.5f}, white},
+                        {&sphere, {0, -0.05f, 0}, {0.5f, 0.55f, 0.5f}, white},
+                        {&cylinder, {0, 0.3f, 0}, {0.2f, 0.2f, 0.2f}, white},
+                        {&sphere, {0, 0.47f, 0}, {0.25f, 0.25f, 0.25f}, white},
+                        {&cylinder, {0, 0.26f, 0}, {0.215f, 0.03f, 0.215f}, red}};
+  for (int i = 0; i < 150; ++i) {
+    const glm::vec3 at(static_cast<float>(i % 10) - 4.5f, 0.6f, static_cast<float>(i / 10));
+    for (const Part& p : parts) {
+      eng::DrawItem d;
+      d.mesh = (*p.shape)->levels.front().mesh;
+      if (levelled) d.levels = *p.shape;
+      d.model = glm::scale(glm::translate(glm::mat4(1), at + p.position), p.scale);
+      d.material.color = p.color;
+      frame.items.push_back(d);
+    }
+  }
+  eng::DrawItem floor;
+  floor.mesh = std::make_shared<const eng::MeshData>(eng::primitives::plane(40.0f));
+  floor.material.color = {0.8f, 1.0f, 0.6f, 1};
+  frame.items.push_back(floor);
+  return frame;
+}
+
+// Frames drawn and waited for, with their median and 99th percentile times and
+// the counts of the last one.
+void measureFrames(benchmark::State& state, eng::RenderFrame& frame, bool animated) {
   auto ctx = offscreen();
   auto renderer = ctx ? eng::Renderer::create(*ctx) : nullptr;
   if (!renderer) {
     state.SkipWithError("no offscreen GL renderer");
     return;
   }
-  eng::RenderFrame frame = benchScene();
   std::vector<double> ms;
   int step = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    animate(frame, step++);
+    if (animated) animate(frame, step++);
     renderer->render(frame);
     renderer->finish();
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   std::sort(ms.begin(), ms.end());
+  const eng::RenderStats& s = renderer->stats();
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-  state.counters["draw_calls"] = renderer->stats().drawCalls;
+  state.counters["draw_calls"] = s.drawCalls;
+  state.counters["triangles"] = s.triangles;
+  state.counters["uploads"] = s.bufferUploads;
+  state.counters["switches"] = s.shaderSwitches;
+}
+
+void BM_FrameOffscreen(benchmark::State& state) {
+  eng::RenderFrame frame = benchScene();
+  measureFrames(state, frame, true);
 }
 BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_PinsOffscreen(benchmark::State& state) {
+  eng::RenderFrame frame = pinScene(state.range(0) != 0);
+  measureFrames(state, frame, false);
+}
+BENCHMARK(BM_PinsOffscreen)->ArgName("levelled")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
   const eng::RenderFrame frame = benchScene();
