@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,7 +32,10 @@ bool AudioDevice::open() {
     log::warnOnce("audio-nodevice", "audio: no output device could be opened; the game runs silent");
     return false;
   }
-  auto* context = alcCreateContext(device, nullptr);
+  // No effect sends: nothing uses them, and each of the 256 voices OpenAL
+  // Soft sets up would carry their buffers.
+  const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  auto* context = alcCreateContext(device, attributes);
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
