@@ -40,7 +40,8 @@ protected:
 TEST_F(TemplateFileTest, EveryTemplateLoads) {
   const std::vector<fs::path> files = templateFiles();
   ASSERT_FALSE(files.empty());
-  eng::Scene library("templates");
+  // Like the game's own library: prototypes are not live, so nothing in them wakes.
+  eng::Scene library("templates", false);
   for (const fs::path& f : files) {
     try {
       eng::GameObject* root = eng::SceneLoader::loadTemplate(library, f);
@@ -64,7 +65,7 @@ TEST_F(TemplateFileTest, TagsAndLayersTheGameLooksFor) {
                         {"rr_block_forest", "rr_block", 18}, {"rr_carChaserBox", "Untagged", 18},
                         {"rr_elecWall", "enemy", 18}, {"vcamFollow_rr", "vcam_mode11", 0},
                         {"boss_basic", "boss", 0}, {"eventScene", "eventScene", 0}, {"rr_Cylinder", "ground", 17}};
-  eng::Scene library("templates");
+  eng::Scene library("templates", false);
   for (const Want& w : wants) {
     eng::GameObject* root = eng::SceneLoader::loadTemplate(library, kAssets / "templates" / (std::string(w.name) + ".json"));
     EXPECT_EQ(root->tag(), w.tag) << w.name;
