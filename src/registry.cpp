@@ -19,7 +19,12 @@
 #include "src/camera/camFollow.h"
 #include "src/camera/camShake.h"
 #include "src/camera/zoneCam.h"
+#include "src/economy/SkinIcons.h"
 #include "src/economy/fstPopCoin.h"
+#include "src/economy/iapBojoCoinMb.h"
+#include "src/economy/iapOnoff.h"
+#include "src/economy/itemNIapCont.h"
+#include "src/economy/uiMaker.h"
 #include "src/game/Gcont.h"
 #include "src/game/aySure.h"
 #include "src/game/backArrow.h"
@@ -111,6 +116,8 @@
 
 namespace game {
 void registerGameTypes() {
+  // Skin icons load by name from the scene, so they are there before it loads.
+  installSkinIcons();
   eng::TypeRegistry::get<eventCon>();
   eng::TypeRegistry::get<Gcont>();
   eng::TypeRegistry::get<AdManager>();
@@ -195,6 +202,10 @@ void registerGameTypes() {
   eng::TypeRegistry::get<tutorNextButton>();
   eng::TypeRegistry::get<lockTutorBt>();
   eng::TypeRegistry::get<Destroyer_tutor>();
+  eng::TypeRegistry::get<iapBojoCoinMb>();
+  eng::TypeRegistry::get<uiMaker>();
+  eng::TypeRegistry::get<itemNIapCont>();
+  eng::TypeRegistry::get<iapOnoff>();
   eng::TypeRegistry::get<fstPopCoin>();
   eng::TypeRegistry::get<stgSlt>();
   eng::TypeRegistry::get<stgsel>();

@@ -43,9 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(SpineTest::at("settingBox"), nullptr) << "a build closes the panels";
                  }},
         BackCase{"ItemPanelIsClosed",
-                 [](eng::Scene& s) {
-                   eng::GameObject* iap = s.createObject("closeIap");
-                   iap->addComponent(*eng::TypeRegistry::find("itemNIapCont"));
+                 [](eng::Scene&) {
+                   SpineTest::at("CanvasIap")->child("iap")->setActive(true);
                    SpineTest::gc().con_mode = 1;
                    showPanel("settingBox");
                  },
