@@ -20,10 +20,12 @@
 #include "src/camera/camShake.h"
 #include "src/camera/zoneCam.h"
 #include "src/economy/SkinIcons.h"
+#include "src/economy/buttonMbChan.h"
 #include "src/economy/fstPopCoin.h"
 #include "src/economy/iapBojoCoinMb.h"
 #include "src/economy/iapOnoff.h"
 #include "src/economy/itemNIapCont.h"
+#include "src/economy/mbButtons.h"
 #include "src/economy/uiMaker.h"
 #include "src/game/Gcont.h"
 #include "src/game/aySure.h"
@@ -202,6 +204,8 @@ void registerGameTypes() {
   eng::TypeRegistry::get<tutorNextButton>();
   eng::TypeRegistry::get<lockTutorBt>();
   eng::TypeRegistry::get<Destroyer_tutor>();
+  eng::TypeRegistry::get<mbButtons>();
+  eng::TypeRegistry::get<buttonMbChan>();
   eng::TypeRegistry::get<iapBojoCoinMb>();
   eng::TypeRegistry::get<uiMaker>();
   eng::TypeRegistry::get<itemNIapCont>();

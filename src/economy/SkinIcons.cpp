@@ -28,6 +28,9 @@ std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std
 }  // namespace
 
 std::unique_ptr<eng::Sprite> skinIcon(std::string_view skin) {
+  // The collection names its icons by their old resource folder.
+  constexpr std::string_view kFolder = "sprite/mbIcons/";
+  if (skin.starts_with(kFolder)) skin.remove_prefix(kFolder.size());
   const auto it = std::find_if(std::begin(kIcons), std::end(kIcons), [&](const IconColours& c) { return skin == c.skin; });
   if (it == std::end(kIcons)) return nullptr;
   constexpr int kSize = 128;
