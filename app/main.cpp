@@ -18,6 +18,7 @@
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EngineTypes.h"
+#include "engine/platform/GamesService.h"
 #include "engine/platform/GameScenes.h"
 #include "engine/platform/RewardedAds.h"
 #include "engine/platform/ScriptDriver.h"
@@ -96,7 +97,7 @@ public:
 struct CommandLine {
   std::string profile = "run";
   bool headless = false;
-  std::string dataDir, layout, lang, size = "540x960", script, screenshot, date, seed = "1", frames, ads;
+  std::string dataDir, layout, lang, size = "540x960", script, screenshot, date, seed = "1", frames, ads, games;
   bool stats = false;
 };
 
@@ -115,6 +116,7 @@ void addOptions(CLI::App& cli, CommandLine& c) {
   cli.add_option("--screenshot", c.screenshot, "without a script: PNG of the last frame");
   cli.add_flag("--stats", c.stats, "print frame timings as JSON at exit");
   cli.add_option("--ads", c.ads, "rewarded-video stand-in: fail-load, fail-show, close-early (comma-separated)");
+  cli.add_option("--games", c.games, "games-service stand-in: fail-sign-in, fail-reports, answer-twice (comma-separated)");
   cli.set_version_flag("--version", "glintrun " + eng::Application::version());
 }
 
@@ -123,6 +125,7 @@ void addOptions(CLI::App& cli, CommandLine& c) {
 void setStandIns(const CommandLine& c) {
   std::string error;
   if (!eng::RewardedAdStandIn::settings().parse(c.ads, error)) throw UsageError("--ads: " + error);
+  if (!eng::GamesServiceStandIn::settings().parse(c.games, error)) throw UsageError("--games: " + error);
   eng::AdConsent::setRequiredWhereAsked(!c.headless);
   if (!c.dataDir.empty()) eng::Application::setCacheFolder(std::filesystem::path(c.dataDir) / "cache");
 }

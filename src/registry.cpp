@@ -99,7 +99,9 @@
 #include "src/progress/warpLvBt.h"
 #include "src/progress/zoneSltBt.h"
 #include "src/services/SharingBtNew.h"
+#include "src/services/_button_leaderBoardNLogin.h"
 #include "src/services/aysRateme.h"
+#include "src/services/bestGpgs_sky.h"
 #include "src/services/buttonUrlFcm.h"
 #include "src/services/openFcmNotice.h"
 #include "src/services/myAdBt.h"
@@ -125,6 +127,8 @@ void registerGameTypes() {
   eng::TypeRegistry::get<AdManager>();
   eng::TypeRegistry::get<AdButtonCheck>();
   eng::TypeRegistry::get<spawnPosiSel>();
+  eng::TypeRegistry::get<_button_leaderBoardNLogin>();
+  eng::TypeRegistry::get<bestGpgs_sky>();
   eng::TypeRegistry::get<buttonX>();
   eng::TypeRegistry::get<myAdBt>();
   eng::TypeRegistry::get<openFcmNotice>();

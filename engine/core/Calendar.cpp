@@ -41,6 +41,14 @@ CalendarDay Calendar::today() {
   return CalendarDay{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
+int Calendar::currentHour() {
+  if (state().fixed) return 0;
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return tm.tm_hour;
+}
+
 void Calendar::setFixed(const CalendarDay& day) { state().fixed = day; }
 
 void Calendar::useLocalClock() { state().fixed.reset(); }

@@ -24,6 +24,8 @@ public:
 
   // The fixed day when one is set, else the local date of the system clock.
   static CalendarDay today();
+  // The local hour (0..23); midnight while the day is fixed.
+  static int currentHour();
   static void setFixed(const CalendarDay& day);
   static void useLocalClock();
 

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/AdConsent.h"
 #include "engine/platform/AdVideoOverlay.h"
+#include "engine/platform/GamesService.h"
 #include "engine/platform/OpenedLinks.h"
 #include "engine/platform/ShareSheet.h"
 #include "engine/render/RenderTypes.h"
@@ -27,6 +28,7 @@ void registerEngineTypes() {
   TypeRegistry::get<ConsentFormOverlay>();
   TypeRegistry::get<OpenedLinks>();
   TypeRegistry::get<ShareSheetOverlay>();
+  TypeRegistry::get<GamesServiceScreen>();
 }
 
 }  // namespace eng

@@ -579,6 +579,7 @@ void Gcont::reflect(eng::TypeBuilder<Gcont>& b) {
       .method("ranArry", &Gcont::ranArry)
       .method("rere", &Gcont::rere)
       .method("ranrxml", &Gcont::ranrxml)
+      .method("achieverr", &Gcont::achieverr)
       .method("cModeLoad", &Gcont::cModeLoad);
 }
 

@@ -138,6 +138,8 @@ public:
   // order, each once, never the same counter twice in a row.
   void rere();
   void ranrxml();
+  // Checks the next block-breaking achievement against `ybBreakN`.
+  void achieverr();
   // The course stretch of the run loader at world z `cMloderPos_z`.
   eng::Routine cModeLoad(float cMloderPos_z);
 

@@ -16,6 +16,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EngineTypes.h"
+#include "engine/platform/GamesService.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "src/registry.h"
 
 namespace gametest {
@@ -31,6 +33,8 @@ inline void resetGameRuntime() {
   eng::FrameLoop::instance().reset();
   eng::RoutineScheduler::instance().clear();
   eng::Application::clearQuit();
+  eng::MainThreadQueue::clear();
+  eng::GamesService::reset();
   eng::Application::setSystemLanguage("en");
   eng::Input::instance().releaseAll();
   eng::Input::instance().beginFrame();

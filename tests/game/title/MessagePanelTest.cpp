@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EngineTypes.h"
+#include "engine/platform/GamesService.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/aySure.h"
 #include "src/game/yesOno.h"
@@ -22,14 +23,6 @@
 #include "tests/game/GameRuntime.h"
 
 namespace titletest {
-
-// The games service's sign-out, reduced to a count of calls.
-class bestGpgs_sky : public eng::Component {
-public:
-  static inline int signOuts = 0;
-  static void reflect(eng::TypeBuilder<bestGpgs_sky>& b) { b.method("gpout", &bestGpgs_sky::gpout); }
-  void gpout() { ++signOuts; }
-};
 
 namespace {
 
@@ -49,12 +42,11 @@ protected:
 
   void SetUp() override {
     gametest::resetGameRuntime();
-    if (!eng::TypeRegistry::find("bestGpgs_sky")) eng::TypeRegistry::get<bestGpgs_sky>();
     eng::Localization::instance().setLanguage("en");
-    bestGpgs_sky::signOuts = 0;
     scene = gametest::loadGameScene();
-    eng::find("Gcont")->addComponent<bestGpgs_sky>();
-    frames(1);
+    // A first launch signs in by itself; the question is about leaving that.
+    frames(30);
+    ASSERT_TRUE(eng::GamesService::isAuthenticated());
   }
 
   void TearDown() override { gametest::unloadGameScene(scene); }
@@ -81,7 +73,7 @@ TEST_P(MessagePanel, SignsOutOnlyOnYesToTheSignOutQuestion) {
     button->addComponent<game::yesOno>()->messageOx();
   }
 
-  EXPECT_EQ(bestGpgs_sky::signOuts, c.signOuts);
+  EXPECT_EQ(eng::GamesService::isAuthenticated() ? 0 : 1, c.signOuts);
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(eng::Time::timeScale(), c.timeScaleAfter);
 }
