@@ -71,9 +71,18 @@ private:
   void teleport(BodyRecord& b);
   void writeBack();
   void destroyBody(BodyRecord& b);
+  // Bullet's contact pools are filled in when the world is made; its defaults
+  // reserve 4 MiB. Past a full pool Bullet allocates each new contact, so the
+  // size only sets what is reserved up front.
+  static btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+  }
 
   // Bullet's pieces, in the order they must be built (and torn down in reverse).
-  btDefaultCollisionConfiguration config_;
+  btDefaultCollisionConfiguration config_{poolSizes()};
   FilteringDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
