@@ -11,6 +11,8 @@
 #include "src/audio/bgm.h"
 #include "src/audio/buttonSoundOx.h"
 #include "src/boss/boss.h"
+#include "src/boss/buildUp_boss.h"
+#include "src/boss/buildUp_magma_upper.h"
 #include "src/boss/hpBar.h"
 #include "src/boss/set_button.h"
 #include "src/boss/weapon.h"
@@ -238,5 +240,7 @@ void registerGameTypes() {
   eng::TypeRegistry::get<boss>();
   eng::TypeRegistry::get<weapon>();
   eng::TypeRegistry::get<set_button>();
+  eng::TypeRegistry::get<buildUp_boss>();
+  eng::TypeRegistry::get<buildUp_magma_upper>();
 }
 }  // namespace game
