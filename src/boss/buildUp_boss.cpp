@@ -404,8 +404,12 @@ void buildUp_boss::noDamageQuit() {
 void buildUp_boss::magmaTlDeath() {
   if (eng::GameObject* m = marbleObject())
     if (auto* rb = m->getComponent<eng::Rigidbody>()) rb->setVelocity({0, 0, 0});
-  if (eng::GameObject* cam = gameObject().child("tl_vcam")) cam->transform().setParent(transform().parent());
-  if (auto* director = gameObject().getComponent<eng::PlayableDirector>()) director->play();
+  // The death camera carries the sequence and outlives the boss.
+  eng::GameObject* cam = gameObject().child("tl_vcam");
+  if (cam) cam->transform().setParent(transform().parent());
+  auto* director = cam ? cam->getComponent<eng::PlayableDirector>() : nullptr;
+  if (!director) director = gameObject().getComponent<eng::PlayableDirector>();
+  if (director) director->play();
 }
 
 void buildUp_boss::onCollisionEnter(const eng::Collision& c) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/EngineTypes.h"
@@ -33,7 +34,10 @@ protected:
     eng::registerEngineTypes();
     // Templates carry the game's own behaviours too.
     game::registerGameTypes();
+    // A boss names the template it throws, so references reach the template folder as in the game.
+    eng::SceneLoader::installTemplateLoader(true);
   }
+  static void TearDownTestSuite() { eng::Templates::clear(); }
 };
 
 // Each file builds whole: known component types and fields, existing meshes and materials.
