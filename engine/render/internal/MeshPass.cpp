@@ -52,7 +52,10 @@ void main() {
   vec3 c = albedo.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0)) + vExtra.rgb;
   if (vExtra.w > 0.0) {
     vec3 h = normalize(normalize(uCameraPos - vWorld) - uLightDir);
-    c += uLightColor * vExtra.w * pow(max(dot(n, h), 0.0), 32.0);
+    // The 32nd power by five squarings: pow() costs a software rasteriser far more.
+    float s = max(dot(n, h), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s;
+    c += uLightColor * vExtra.w * s;
   }
   fragColor = vec4(applyFog(c, vDepth), albedo.a);
 }
