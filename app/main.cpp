@@ -120,13 +120,14 @@ void addOptions(CLI::App& cli, CommandLine& c) {
   cli.set_version_flag("--version", "glintrun " + eng::Application::version());
 }
 
-// The local ad and share stand-ins: how videos behave, whether the consent
-// form is asked (not in runs without a window), where shared files go.
+// The local ad, games and share stand-ins: how videos and the service
+// behave, whether the consent form is asked (only of a player at a window:
+// headless and scripted runs have nobody to answer it), where shared files go.
 void setStandIns(const CommandLine& c) {
   std::string error;
   if (!eng::RewardedAdStandIn::settings().parse(c.ads, error)) throw UsageError("--ads: " + error);
   if (!eng::GamesServiceStandIn::settings().parse(c.games, error)) throw UsageError("--games: " + error);
-  eng::AdConsent::setRequiredWhereAsked(!c.headless);
+  eng::AdConsent::setRequiredWhereAsked(!c.headless && c.script.empty());
   if (!c.dataDir.empty()) eng::Application::setCacheFolder(std::filesystem::path(c.dataDir) / "cache");
 }
 
