@@ -33,7 +33,6 @@
 namespace game {
 namespace {
 
-constexpr float kFacingTolerance = 3.0f;
 constexpr float kRecheckSeconds = 3.0f;
 constexpr float kDefaultShake = 1.5f;
 constexpr float kRushMarkerReach = 0.5f;

@@ -12,4 +12,14 @@ Element onTube(const Piece& p, const std::string& name, float zOffset) {
   return e;
 }
 
+void stalactiteSet(std::vector<Element>& out, eng::Vec3 marker, eng::Vec3 button, float yaw) {
+  static const std::string kGroup = "set_stalactite";
+  Element group = at(kGroup, marker);
+  group.extra = {{"childNum", ""}};
+  out.push_back(group);
+  out.push_back(child(at("buildUp_Magma_Rock_Button_A", button, {0.0f, yaw, 0.0f}), kGroup));
+  out.push_back(child(at("buildUp_Magma_stalactite_roop", marker + eng::Vec3(0.0f, 6.0f, 0.0f), {180.0f, yaw, 0.0f}), kGroup));
+  out.push_back(child(at("buildUp_Magma_stalactite_Tg", marker, {0.0f, yaw, 0.0f}), kGroup));
+}
+
 }  // namespace layoutgen

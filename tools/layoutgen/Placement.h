@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for layout elements shared by both profiles.
 #include <string>
+#include <vector>
 
 #include "tools/layoutgen/LayoutWriter.h"
 #include "tools/layoutgen/Segment.h"
@@ -37,6 +38,11 @@ inline Element perspectiveCamera(eng::Vec3 position, eng::Vec3 euler, float fov)
   e.extra = {{"ortho", "False"}, {"foview", std::to_string(static_cast<int>(fov))}};
   return e;
 }
+
+// The magma boss's stalactite set: the marker on the boss's way, the
+// stalactite hanging 6 units over it and the floor switch that drops it,
+// grouped so the switch finds its target among its siblings.
+void stalactiteSet(std::vector<Element>& out, eng::Vec3 marker, eng::Vec3 button, float yaw);
 
 // A piece on the tube's inner wall: its up axis points at the tube's axis.
 Element onTube(const Piece& p, const std::string& name, float zOffset);
