@@ -36,6 +36,10 @@ namespace {
 constexpr float kRecheckSeconds = 3.0f;
 constexpr float kDefaultShake = 1.5f;
 constexpr float kRushMarkerReach = 0.5f;
+// The statue rain stops while this many bosses and statues stand.
+constexpr size_t kMaxBossesForRain = 12;
+// Where the ancient boss shows itself during its appeal.
+constexpr eng::Vec3 kAncientShowSpot{-5.86f, -5.75f, -12.45f};
 constexpr const char* kFightTriggers[] = {"appeal", "walk",   "attack", "hitted", "4leg",     "rush",
                                           "2leg",   "normal", "cover",  "spread", "spreadOff"};
 
@@ -167,6 +171,49 @@ eng::Routine buildUp_boss::buildUp_Magma_Boss() {
   trigger("appeal");
   co_await eng::waitRealSeconds(5);
   startRoutine("work", work());
+}
+
+eng::Routine buildUp_boss::buildUp_ancient_boss() {
+  if (stageMode() != 11) co_return;
+  co_await eng::waitEndOfFrame();
+  trigger("appeal");
+  co_await eng::waitRealSeconds(5);
+  startRoutine("forest_attack", forest_attack());
+}
+
+eng::Routine buildUp_boss::buildUp_ancient_statue() {
+  co_await eng::waitEndOfFrame();
+  co_await eng::waitRealSeconds(2);
+  startRoutine("work", work());
+  restart("recheck");
+}
+
+void buildUp_boss::attackFromAniTp() {
+  if (eng::findAllWithTag("boss").size() > kMaxBossesForRain) return;
+  eng::Random& rng = eng::Random::global();
+  const int n = rng.rangeInclusive(1, 3);
+  const float level = static_cast<float>(lv);
+  for (int i = 0; i < n; ++i) {
+    const float x = rng.range(0.0f, 12.0f);
+    const eng::Vec3 at{x, 25, rng.range(0.0f, 12.0f)};
+    eng::GameObject* statue = marble::spawn("buildUp_ancient_statue", at, transform().rotation(),
+                                            basi ? &basi->transform() : nullptr, true);
+    // Before its own set-up adds its own level, so a beaten temple boss rains faster statues.
+    if (auto* minion = statue ? statue->getComponent<buildUp_boss>() : nullptr) {
+      minion->speed += 0.3f * level;
+      minion->rotateSpd += 3.0f * level;
+    }
+  }
+}
+
+eng::Routine buildUp_boss::ancient_appealGo() {
+  while (true) {
+    const eng::Vec3 p = transform().position();
+    // Measured along the floor: the height never changes, so a boss standing higher would glide forever.
+    if (glm::length(eng::Vec2(kAncientShowSpot.x - p.x, kAncientShowSpot.z - p.z)) <= 0.1f) co_return;
+    transform().setPosition({p.x + 0.05f * (kAncientShowSpot.x - p.x), p.y, p.z + 0.05f * (kAncientShowSpot.z - p.z)});
+    co_await eng::waitEndOfFrame();
+  }
 }
 
 eng::Routine buildUp_boss::work() {
@@ -485,6 +532,8 @@ void buildUp_boss::reflect(eng::TypeBuilder<buildUp_boss>& b) {
       .method("buildUp_Forest_boss", &buildUp_boss::buildUp_Forest_boss)
       .method("buildUp_Ice_Boss", &buildUp_boss::buildUp_Ice_Boss)
       .method("buildUp_Magma_Boss", &buildUp_boss::buildUp_Magma_Boss)
+      .method("buildUp_ancient_boss", &buildUp_boss::buildUp_ancient_boss)
+      .method("buildUp_ancient_statue", &buildUp_boss::buildUp_ancient_statue)
       .method("work", &buildUp_boss::work)
       .method("recheck", &buildUp_boss::recheck)
       .method("stnrtt", &buildUp_boss::stnrtt)
@@ -499,7 +548,9 @@ void buildUp_boss::reflect(eng::TypeBuilder<buildUp_boss>& b) {
       .method("rtg", &buildUp_boss::rtg)
       .method("cover", &buildUp_boss::cover)
       .method("noDamageQuit", &buildUp_boss::noDamageQuit)
-      .method("magmaTlDeath", &buildUp_boss::magmaTlDeath);
+      .method("magmaTlDeath", &buildUp_boss::magmaTlDeath)
+      .method("attackFromAniTp", &buildUp_boss::attackFromAniTp)
+      .method("ancient_appealGo", &buildUp_boss::ancient_appealGo);
 }
 
 }  // namespace game

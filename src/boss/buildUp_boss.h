@@ -59,6 +59,8 @@ public:
   eng::Routine buildUp_Forest_boss();
   eng::Routine buildUp_Ice_Boss();
   eng::Routine buildUp_Magma_Boss();
+  eng::Routine buildUp_ancient_boss();
+  eng::Routine buildUp_ancient_statue();
 
   eng::Routine work();
   eng::Routine recheck();
@@ -76,6 +78,8 @@ public:
   eng::Routine cover();
   void noDamageQuit();
   void magmaTlDeath();
+  void attackFromAniTp();
+  eng::Routine ancient_appealGo();
 
   static void reflect(eng::TypeBuilder<buildUp_boss>& b);
 
