@@ -13,9 +13,11 @@
 #include "src/boss/boss.h"
 #include "src/boss/buildUp_boss.h"
 #include "src/boss/buildUp_magma_upper.h"
+#include "src/boss/buildUp_omega_elevator.h"
 #include "src/boss/hpBar.h"
 #include "src/boss/set_button.h"
 #include "src/boss/weapon.h"
+#include "src/camera/buildUp_cmFollowCam_omgBoss.h"
 #include "src/camera/camChange.h"
 #include "src/camera/camEft.h"
 #include "src/camera/camFollow.h"
@@ -242,5 +244,7 @@ void registerGameTypes() {
   eng::TypeRegistry::get<set_button>();
   eng::TypeRegistry::get<buildUp_boss>();
   eng::TypeRegistry::get<buildUp_magma_upper>();
+  eng::TypeRegistry::get<buildUp_omega_elevator>();
+  eng::TypeRegistry::get<buildUp_cmFollowCam_omgBoss>();
 }
 }  // namespace game

@@ -17,12 +17,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "src/boss/BossEffects.h"
 #include "src/boss/BossNumbers.h"
 #include "src/boss/BossPose.h"
 #include "src/boss/ZoneBossLevel.h"
 #include "src/boss/boss.h"
+#include "src/boss/buildUp_omega_elevator.h"
 #include "src/boss/hpBar.h"
 #include "src/boss/weapon.h"
 #include "src/game/Gcont.h"
@@ -40,8 +43,20 @@ constexpr float kRushMarkerReach = 0.5f;
 constexpr size_t kMaxBossesForRain = 12;
 // Where the ancient boss shows itself during its appeal.
 constexpr eng::Vec3 kAncientShowSpot{-5.86f, -5.75f, -12.45f};
+constexpr float kHeadTurnDegreesPerSecond = 5.0f;
+const eng::Color kFallenGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+float gameTimeScale() {
+  const Gcont* gc = Gcont::instance();
+  return gc ? gc->tScale : 1.0f;
+}
+
+void greyOut(eng::GameObject* obj) {
+  if (auto* r = obj ? obj->getComponent<eng::MeshRenderer>() : nullptr)
+    if (eng::Material* m = r->material()) m->setColor(kFallenGrey);
+}
 constexpr const char* kFightTriggers[] = {"appeal", "walk",   "attack", "hitted", "4leg",     "rush",
-                                          "2leg",   "normal", "cover",  "spread", "spreadOff"};
+                                          "2leg",   "normal", "cover",  "spread", "spreadOff", "run"};
 
 eng::GameObject* marbleObject() { return eng::findWithTag("marble"); }
 
@@ -216,6 +231,101 @@ eng::Routine buildUp_boss::ancient_appealGo() {
   }
 }
 
+eng::Routine buildUp_boss::omega_alien() {
+  co_await eng::waitEndOfFrame();
+  trigger("appeal");
+  co_await eng::waitRealSeconds(3);
+  omghd = eng::find("buildUp_omega_boss_head");
+  restart("omghdcon");
+  restart("omegaMissile");
+  trigger("normal");
+  co_await eng::waitRealSeconds(5);
+  trigger("run");
+  restart("outNin");
+}
+
+eng::Routine buildUp_boss::outNin() {
+  eng::Random& rng = eng::Random::global();
+  while (true) {
+    co_await eng::waitRealSeconds(rng.range(7.0f, 15.0f));
+    trigger("appeal");
+    co_await eng::waitRealSeconds(3);
+    trigger("normal");
+    co_await eng::waitRealSeconds(5);
+    trigger("run");
+  }
+}
+
+eng::Routine buildUp_boss::omghdcon() {
+  while (true) {
+    co_await eng::waitRealSeconds(0.5);
+    restart("omegaHd");
+  }
+}
+
+eng::Routine buildUp_boss::omegaHd() {
+  eng::Ref<eng::GameObject> head = omghd;
+  if (!head) co_return;
+  const eng::GameObject* m = marbleObject();
+  const eng::Vec3 aim = m ? m->transform().position() : eng::Vec3{0, 0, 0};
+  const eng::Quat wanted = eng::lookRotation(aim - head->transform().position());
+  auto* hum = head->getComponent<eng::AudioSource>();
+  if (bosspose::facing(head->transform().rotation(), wanted)) {
+    hdrotaok = true;
+    if (hum) hum->stop();
+    co_return;
+  }
+  hdrotaok = false;
+  while (head) {
+    const eng::Quat q = head->transform().rotation();
+    head->transform().setRotation(eng::rotateTowards(q, bosspose::withYawOf(q, wanted),
+                                                     kHeadTurnDegreesPerSecond * eng::Time::deltaTime()));
+    if (hum && !hum->isPlaying()) hum->play();
+    co_await eng::waitEndOfFrame();
+  }
+}
+
+eng::Routine buildUp_boss::omegaMissile() {
+  eng::Random& rng = eng::Random::global();
+  while (omegalive) {
+    const eng::GameObject* muzzle = omghd ? omghd->child("missilePo") : nullptr;
+    const eng::Vec3 from = muzzle ? muzzle->transform().position() : transform().position();
+    const float pause = std::max(3.0f, rng.range(5.0f, 12.0f) - static_cast<float>(lv));
+    co_await eng::waitSeconds(pause * gameTimeScale());
+    marble::spawn("buildUp_omegaMissile", from, transform().rotation(), basi ? &basi->transform() : nullptr);
+  }
+}
+
+void buildUp_boss::setCollidersEnabled(bool on) {
+  for (auto* col : gameObject().getComponentsInChildren<eng::Collider>(true)) col->setEnabled(on);
+}
+
+eng::Routine buildUp_boss::hittedNnoCol() {
+  setCollidersEnabled(false);
+  co_await eng::waitSeconds(5 * gameTimeScale());
+  setCollidersEnabled(true);
+}
+
+void buildUp_boss::shutDownFortress() {
+  if (omghd) {
+    if (auto* r = omghd->getComponent<eng::MeshRenderer>())
+      if (eng::Material* m = r->material()) {
+        m->enableKeyword("_SPECULARHIGHLIGHTS_OFF");
+        m->setColor(kFallenGrey);
+      }
+    if (auto* hum = omghd->getComponent<eng::AudioSource>()) hum->stop();
+  }
+  eng::Transform* fortress = transform().parent();
+  if (fortress) greyOut(&fortress->gameObject());
+  // The doors hang on the alien or, in a fortress built around it, beside it.
+  for (const char* door : {"omega_boss_door_frame", "omega_boss_door"}) {
+    eng::GameObject* part = gameObject().child(door);
+    if (!part && fortress) part = fortress->gameObject().child(door);
+    greyOut(part);
+  }
+  for (buildUp_omega_elevator* lift : eng::findObjectsOfType<buildUp_omega_elevator>()) lift->shutDown();
+}
+
 eng::Routine buildUp_boss::work() {
   if (!rechecked && rotaok) {
     co_await eng::waitRealSeconds(kRecheckSeconds);
@@ -338,7 +448,9 @@ void buildUp_boss::hited(int dmg) {
   }
   rigCamShake(1);
   if (!named("buildUp_ancient_statue")) trigger("hitted");
-  if (!named("buildUp_ancient_boss") && !named("omega_alien")) {
+  if (named("omega_alien")) {
+    restart("hittedNnoCol");
+  } else if (!named("buildUp_ancient_boss")) {
     aimAtMarble();
     restart("stnrtt");
   }
@@ -373,6 +485,7 @@ eng::Routine buildUp_boss::pong() {
   eng::GameObject* blast =
       bossfx::bigBang(bossfx::towardsCamera(fromBar ? barPosition() : transform().position()),
                       transform().rotation(), zonelevel::blastSize(echboss.c_str(), scaleX));
+  if (named("omega_alien")) shutDownFortress();
   if (isMinion()) vRange *= 0.5f;
   bossfx::playEffectSound(blast, vRange);
   rigCamShake(0);
@@ -526,6 +639,9 @@ void buildUp_boss::reflect(eng::TypeBuilder<buildUp_boss>& b) {
       .field("hpB", &buildUp_boss::hpB)
       .field("lavaManTrg", &buildUp_boss::lavaManTrg)
       .field("rushSpd", &buildUp_boss::rushSpd)
+      .field("omghd", &buildUp_boss::omghd)
+      .field("omegalive", &buildUp_boss::omegalive)
+      .field("hdrotaok", &buildUp_boss::hdrotaok)
       .field("rotaok", &buildUp_boss::rotaok)
       .method("hited", &buildUp_boss::hited)
       .method("rigCamShake", &buildUp_boss::rigCamShake)
@@ -550,7 +666,13 @@ void buildUp_boss::reflect(eng::TypeBuilder<buildUp_boss>& b) {
       .method("noDamageQuit", &buildUp_boss::noDamageQuit)
       .method("magmaTlDeath", &buildUp_boss::magmaTlDeath)
       .method("attackFromAniTp", &buildUp_boss::attackFromAniTp)
-      .method("ancient_appealGo", &buildUp_boss::ancient_appealGo);
+      .method("ancient_appealGo", &buildUp_boss::ancient_appealGo)
+      .method("omega_alien", &buildUp_boss::omega_alien)
+      .method("outNin", &buildUp_boss::outNin)
+      .method("omghdcon", &buildUp_boss::omghdcon)
+      .method("omegaHd", &buildUp_boss::omegaHd)
+      .method("omegaMissile", &buildUp_boss::omegaMissile)
+      .method("hittedNnoCol", &buildUp_boss::hittedNnoCol);
 }
 
 }  // namespace game

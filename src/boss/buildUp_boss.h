@@ -47,6 +47,9 @@ public:
   eng::Ref<eng::Transform> hpB;
   bool lavaManTrg = false;
   float rushSpd = 2;
+  eng::Ref<eng::GameObject> omghd;
+  bool omegalive = true;
+  bool hdrotaok = false;
   bool rotaok = true;
 
   void start() override;
@@ -61,6 +64,7 @@ public:
   eng::Routine buildUp_Magma_Boss();
   eng::Routine buildUp_ancient_boss();
   eng::Routine buildUp_ancient_statue();
+  eng::Routine omega_alien();
 
   eng::Routine work();
   eng::Routine recheck();
@@ -81,6 +85,12 @@ public:
   void attackFromAniTp();
   eng::Routine ancient_appealGo();
 
+  eng::Routine outNin();
+  eng::Routine omghdcon();
+  eng::Routine omegaHd();
+  eng::Routine omegaMissile();
+  eng::Routine hittedNnoCol();
+
   static void reflect(eng::TypeBuilder<buildUp_boss>& b);
 
 private:
@@ -93,6 +103,9 @@ private:
   eng::Rigidbody* body() const;
   // Where coins fall from and the blast shows for this boss.
   eng::Vec3 barPosition() const;
+  void setCollidersEnabled(bool on);
+  // The fallen alien's fortress goes grey and its elevators stop.
+  void shutDownFortress();
 };
 
 }  // namespace game
