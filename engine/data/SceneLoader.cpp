@@ -348,6 +348,11 @@ GameObject* SceneLoader::loadTemplateJson(Scene& library, const Json& doc, const
 
 void SceneLoader::installTemplateLoader(bool strict) {
   Templates::setLoader([strict](std::string_view name, Scene& library) -> GameObject* {
+    // Names reach here from stored values too; none may step out of the folder.
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name == "." || name == "..") {
+      log::error("'{}' is not a template name", name);
+      return nullptr;
+    }
     const fs::path file = Resources::path("templates") / (std::string(name) + ".json");
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return nullptr;
