@@ -38,7 +38,8 @@ namespace {
 
 constexpr float kRecheckSeconds = 3.0f;
 constexpr float kDefaultShake = 1.5f;
-constexpr float kRushMarkerReach = 0.5f;
+// A magma boss gliding onto a stalactite marker stops this close to it.
+constexpr float kMarkerReach = 0.5f;
 // The statue rain stops while this many bosses and statues stand.
 constexpr size_t kMaxBossesForRain = 12;
 // Where the ancient boss shows itself during its appeal.
@@ -55,6 +56,7 @@ void greyOut(eng::GameObject* obj) {
   if (auto* r = obj ? obj->getComponent<eng::MeshRenderer>() : nullptr)
     if (eng::Material* m = r->material()) m->setColor(kFallenGrey);
 }
+
 constexpr const char* kFightTriggers[] = {"appeal", "walk",   "attack", "hitted", "4leg",     "rush",
                                           "2leg",   "normal", "cover",  "spread", "spreadOff", "run"};
 
@@ -64,7 +66,6 @@ int stageMode() {
   const Gcont* gc = Gcont::instance();
   return gc ? gc->con_mode : 0;
 }
-
 
 // Another boss on the stage, asked to explode as the main boss falls.
 void startPongOf(eng::Component* c) {
@@ -422,7 +423,7 @@ eng::Routine buildUp_boss::attackFromAni() {
 }
 
 eng::Routine buildUp_boss::moveTgPosi() {
-  while (glm::length(tg - transform().position()) > kRushMarkerReach) {
+  while (glm::length(tg - transform().position()) > kMarkerReach) {
     transform().setPosition(transform().position() + 0.01f * (tg - transform().position()));
     co_await eng::waitEndOfFrame();
   }
@@ -515,9 +516,7 @@ eng::Routine buildUp_boss::pong() {
   eng::playerPrefs().setInt(echboss, lv + 1);
   if (auto* own = gameObject().getComponent<eng::AudioSource>()) own->stop();
   const eventCon* ec = eventCon::instance();
-  const Gcont* gc = Gcont::instance();
-  const float scale = gc ? gc->tScale : 1.0f;
-  co_await eng::waitSeconds((ec && ec->zoneN == 2 ? 16.0f : 7.0f) * scale);
+  co_await eng::waitSeconds((ec && ec->zoneN == 2 ? 16.0f : 7.0f) * gameTimeScale());
   if (Gcont* g = Gcont::instance()) {
     g->toStgSlt();
     g->imsicoinn = 0;
