@@ -3,6 +3,7 @@
 // run stages, one per seed, through the stage's own course and the stretch
 // the first loader cuts from seven zones, into the second loader's.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -37,7 +38,9 @@ RunOutcome drive(int seed, const std::string& stage, const std::string& layout, 
   eng::HostOptions options;
   options.headless = true;
   options.seed = static_cast<uint64_t>(seed);
-  options.dataDir = std::filesystem::path(::testing::TempDir()) / ("glintrun_autopilot_" + std::to_string(seed));
+  // ctest runs cases side by side, each in its own process: keep their folders apart.
+  options.dataDir = std::filesystem::path(::testing::TempDir()) /
+                    ("glintrun_autopilot_" + std::to_string(seed) + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(options.dataDir);
   eng::AppHost host(options);
   host.openData();
@@ -113,7 +116,8 @@ class AutopilotRing : public ::testing::TestWithParam<RingCase> {};
 // far side of the tube, and a closed ring breaks its marble.
 TEST_P(AutopilotRing, FindsTheOneWayThroughOrBreaksWhereThereIsNone) {
   const RingCase& c = GetParam();
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "glintrun_autopilot_ring.xml";
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                     ("glintrun_autopilot_ring_" + std::to_string(::getpid()) + ".xml");
   std::ofstream(file) << ringStage(c.gap);
   const RunOutcome o = drive(1, "1-0", file.string(), 100);
   EXPECT_EQ(o.survived, c.passes) << o.ending << " (car at z " << o.carZ << ")";
