@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <glad/gl.h>
 
+#include "engine/render/ImageMips.h"
+
 namespace eng {
 
 std::unique_ptr<Texture> Texture::fromPixels(int width, int height, const std::uint8_t* rgba, std::size_t byteCount,
@@ -19,17 +21,21 @@ std::unique_ptr<Texture> Texture::fromPixels(int width, int height, const std::u
     return nullptr;
   }
   // GL's first row is the bottom one.
-  std::vector<std::uint8_t> flipped(byteCount);
+  ImageData level{width, height, std::vector<std::uint8_t>(byteCount)};
   for (int y = 0; y < height; ++y)
     std::copy_n(rgba + static_cast<std::size_t>(height - 1 - y) * rowBytes, rowBytes,
-                flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
+                level.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
 
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  for (int index = 0;; ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.rgba.data());
+    if (level.width == 1 && level.height == 1) break;
+    level = halvedImage(level);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
