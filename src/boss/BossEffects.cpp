@@ -5,10 +5,12 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "src/audio/audioCl.h"
+#include "src/boss/BossNumbers.h"
 #include "src/camera/camShake.h"
 #include "src/game/eventCon.h"
 #include "src/marble/MarbleScene.h"
@@ -74,6 +76,28 @@ void addDefeatScore(int bonus) {
   ec->score += bonus;
   ec->ptup();
   ec->totalScore += bonus;
+}
+
+SharedContact answerSharedContact(const eng::Collision& c, const eng::Transform& boss, float shake) {
+  eng::GameObject* other = c.gameObject.get();
+  if (!other) return {};
+  const std::string& name = other->name();
+  if (name == "dtw") {
+    bigBang(towardsCamera(boss.position()), boss.rotation());
+    shakeMainCamera(shake);
+    return {SharedContact::Kind::Answered};
+  }
+  if (name == "spike") {
+    marble::spawn("particleExplosion_marble_piece", other->transform().position(), other->transform().rotation(),
+                  marble::stageRoot());
+    eng::destroy(other);
+    return {SharedContact::Kind::Answered};
+  }
+  if (other->compareTag("rock")) {
+    const eng::Rigidbody* rock = c.rigidbody ? c.rigidbody.get() : other->getComponent<eng::Rigidbody>();
+    return {SharedContact::Kind::Rock, bossnum::rockDamage(glm::length(c.relativeVelocity), rock ? rock->mass() : 0.0f)};
+  }
+  return {};
 }
 
 }  // namespace game::bossfx

@@ -7,6 +7,7 @@
 namespace eng {
 class GameObject;
 class Transform;
+struct Collision;
 }  // namespace eng
 
 namespace game::bossfx {
@@ -33,5 +34,14 @@ eng::GameObject* dropCoin(eng::Vec3 at, CoinDrop how);
 
 // Adds `bonus` to the score (shown at once) and to the total score.
 void addDefeatScore(int bonus);
+
+// The contacts every boss answers alike: the clear target's blast with a camera
+// shake of `shake`, a spike smashed into pieces, and a rock, whose damage (by
+// its speed and mass) the boss takes itself.
+struct SharedContact {
+  enum class Kind { None, Answered, Rock } kind = Kind::None;
+  int rockDamage = 0;
+};
+SharedContact answerSharedContact(const eng::Collision& c, const eng::Transform& boss, float shake);
 
 }  // namespace game::bossfx

@@ -239,21 +239,14 @@ eng::Routine boss::pong() {
 void boss::onCollisionEnter(const eng::Collision& c) {
   eng::GameObject* other = c.gameObject.get();
   if (!other) return;
-  const std::string& name = other->name();
-  if (name == "dtw") {
-    bossfx::bigBang(bossfx::towardsCamera(transform().position()), transform().rotation());
-    bossfx::shakeMainCamera(vRange);
-  } else if (name == "spike") {
-    marble::spawn("particleExplosion_marble_piece", other->transform().position(), other->transform().rotation(),
-                  marble::stageRoot());
-    eng::destroy(other);
-  } else if (other->compareTag("rock")) {
-    const eng::Rigidbody* rock = c.rigidbody ? c.rigidbody.get() : other->getComponent<eng::Rigidbody>();
-    const float mass = rock ? rock->mass() : 0.0f;
-    hited(bossnum::rockDamage(glm::length(c.relativeVelocity), mass));
+  const bossfx::SharedContact shared = bossfx::answerSharedContact(c, transform(), vRange);
+  if (shared.kind == bossfx::SharedContact::Kind::Rock) {
+    hited(shared.rockDamage);
+  } else if (shared.kind == bossfx::SharedContact::Kind::Answered) {
+    return;
   } else if (other->compareTag("marble") && stageMode() == 10) {
     for (boss* each : eng::findObjectsOfType<boss>()) each->stopAllRoutines();
-  } else if (name == "buildUp_omegaMissile(Clone)") {
+  } else if (other->name() == "buildUp_omegaMissile(Clone)") {
     hited(kMissileDamage);
   }
 }

@@ -571,22 +571,8 @@ void buildUp_boss::magmaTlDeath() {
 }
 
 void buildUp_boss::onCollisionEnter(const eng::Collision& c) {
-  eng::GameObject* other = c.gameObject.get();
-  if (!other) return;
-  const std::string& name = other->name();
-  if (name == "dtw") {
-    bossfx::bigBang(bossfx::towardsCamera(transform().position()), transform().rotation());
-    bossfx::shakeMainCamera(vRange);
-  } else if (name == "spike") {
-    marble::spawn("particleExplosion_marble_piece", other->transform().position(), other->transform().rotation(),
-                  marble::stageRoot());
-    eng::destroy(other);
-  } else if (other->compareTag("ground")) {
-    return;
-  } else if (other->compareTag("rock")) {
-    const eng::Rigidbody* rock = c.rigidbody ? c.rigidbody.get() : other->getComponent<eng::Rigidbody>();
-    hited(bossnum::rockDamage(glm::length(c.relativeVelocity), rock ? rock->mass() : 0.0f));
-  }
+  const bossfx::SharedContact shared = bossfx::answerSharedContact(c, transform(), vRange);
+  if (shared.kind == bossfx::SharedContact::Kind::Rock) hited(shared.rockDamage);
 }
 
 void buildUp_boss::onTriggerEnter(eng::Collider& other) {
