@@ -54,6 +54,17 @@ inline std::unique_ptr<eng::PhysicsWorld> liveSceneWithHandSteppedWorld(eng::Sce
   return std::make_unique<eng::PhysicsWorld>(def);
 }
 
+// Undoes liveSceneWithHandSteppedWorld: no routine, object, template or open store outlives the test.
+inline void endLiveScene(eng::Scene& scene, std::unique_ptr<eng::PhysicsWorld>& world) {
+  eng::RoutineScheduler::instance().clear();
+  world.reset();
+  scene.destroyAll();
+  scene.processDestroys();
+  eng::Scene::setActive(nullptr);
+  eng::Templates::clear();
+  eng::playerPrefs().close();
+}
+
 // Frames of the whole loop (routines included), with input read afresh.
 inline void runFrames(int n) {
   for (int i = 0; i < n; ++i) {

@@ -66,13 +66,7 @@ protected:
     gc->con_clrNum = 99;  // no clear: the counters are what is looked at
   }
   void TearDown() override {
-    eng::RoutineScheduler::instance().clear();
-    world.reset();
-    scene.destroyAll();
-    scene.processDestroys();
-    eng::Scene::setActive(nullptr);
-    eng::Templates::clear();
-    eng::playerPrefs().close();
+    gametest::endLiveScene(scene, world);
   }
 
   eng::GameObject* place(const char* templateName, Vec3 at) {

@@ -37,13 +37,7 @@ protected:
     eng::Time::setTimeScale(1);
   }
   void TearDown() override {
-    eng::RoutineScheduler::instance().clear();
-    world.reset();
-    scene.destroyAll();
-    scene.processDestroys();
-    eng::Scene::setActive(nullptr);
-    eng::Templates::clear();
-    eng::playerPrefs().close();
+    gametest::endLiveScene(scene, world);
   }
 
   static void frames(int n) { gametest::runFrames(n); }

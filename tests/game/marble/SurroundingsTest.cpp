@@ -32,13 +32,7 @@ protected:
     basic = scene.createObject("basic");
   }
   void TearDown() override {
-    eng::RoutineScheduler::instance().clear();
-    world.reset();
-    scene.destroyAll();
-    scene.processDestroys();
-    eng::Scene::setActive(nullptr);
-    eng::Templates::clear();
-    eng::playerPrefs().close();
+    gametest::endLiveScene(scene, world);
   }
 
   eng::GameObject* place(const char* templateName, eng::Vec3 at, const char* tag = nullptr) {

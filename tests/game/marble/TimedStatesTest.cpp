@@ -64,14 +64,8 @@ protected:
     runCam->addComponent<eng::VirtualCamera>()->noise.enabled = true;
   }
   void TearDown() override {
-    eng::RoutineScheduler::instance().clear();
-    world.reset();
-    scene.destroyAll();
-    scene.processDestroys();
-    eng::Scene::setActive(nullptr);
-    eng::Templates::clear();
+    gametest::endLiveScene(scene, world);
     eng::Time::setTimeScale(1);
-    eng::playerPrefs().close();
   }
 
   static void addByName(eng::GameObject& obj, const char* type) {
