@@ -15,15 +15,6 @@ case "${1:-}" in
   --window) mode= ; video=x11 ; shift ;;
 esac
 runs=${1:-3}
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-cd "$root"
-i=0
-while [ "$i" -lt "$runs" ]; do
-  rm -rf "$data/run"
-  SDL_VIDEODRIVER=$video ALSOFT_DRIVERS=null "$game" $mode --seed 1 --data "$data/run" --profile arena \
-    --layout bench/arena/pins150.xml --script bench/arena/shot.txt --stats 2>"$data/log" | tail -n 1
-  # A broken script must not pass for a fast run.
-  if grep -E "^(script:|expect failed)" "$data/log" >&2; then exit 1; fi
-  i=$((i + 1))
-done
+. "$root/bench/statsRuns.sh"
+# $mode is empty when drawing: left unquoted so it then adds no word.
+stats_runs "$runs" "$video" $mode --profile arena --layout bench/arena/pins150.xml --script bench/arena/shot.txt

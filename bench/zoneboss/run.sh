@@ -7,14 +7,5 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 game=${GLINTRUN:-$root/build/release/app/glintrun}
 runs=${1:-3}
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-cd "$root"
-i=0
-while [ "$i" -lt "$runs" ]; do
-  rm -rf "$data/run"
-  SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" --headless --seed 1 --data "$data/run" --profile arena \
-    --script bench/zoneboss/omega.txt --stats 2>"$data/log" | tail -n 1
-  if grep -E "^(script:|expect failed)" "$data/log" >&2; then exit 1; fi
-  i=$((i + 1))
-done
+. "$root/bench/statsRuns.sh"
+stats_runs "$runs" offscreen --headless --profile arena --script bench/zoneboss/omega.txt
