@@ -55,6 +55,7 @@
 #include "src/marble/holeCheck.h"
 #include "src/marble/mbContainer.h"
 #include "src/marble/nodragcoin.h"
+#include "src/marble/oinks.h"
 #include "src/marble/padMarkers.h"
 #include "src/marble/velocitySound.h"
 #include "src/objects/AutoCollTrigActivator.h"
@@ -92,8 +93,8 @@
 #include "src/progress/Destroyer_tutor.h"
 #include "src/progress/areaWarp.h"
 #include "src/progress/diffic.h"
-#include "src/progress/lockBt_zoneSlt.h"
 #include "src/progress/lockTutorBt.h"
+#include "src/progress/lockBt_zoneSlt.h"
 #include "src/progress/lockbt.h"
 #include "src/progress/starN.h"
 #include "src/progress/stgSlt.h"
@@ -107,9 +108,9 @@
 #include "src/services/aysRateme.h"
 #include "src/services/bestGpgs_sky.h"
 #include "src/services/buttonUrlFcm.h"
-#include "src/services/openFcmNotice.h"
-#include "src/services/myAdBt.h"
 #include "src/services/buttonX.h"
+#include "src/services/myAdBt.h"
+#include "src/services/openFcmNotice.h"
 #include "src/stage/CourseSweeper.h"
 #include "src/stage/rr_cModeLoader.h"
 #include "src/stage/rr_elecWallLoader.h"
@@ -157,6 +158,7 @@ void registerGameTypes() {
   eng::TypeRegistry::get<camTouchCon>();
   eng::TypeRegistry::get<connectCamTouchCon>();
   eng::TypeRegistry::get<nodragcoin>();
+  eng::TypeRegistry::get<oinks>();
   eng::TypeRegistry::get<inputCamera>();
   eng::TypeRegistry::get<moveBall>();
   eng::TypeRegistry::get<ScorePopup>();

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/economy/Payment.h"
 #include "src/game/Gcont.h"
@@ -21,6 +22,7 @@ namespace game {
 namespace {
 
 constexpr float kCoinSoundVolume = 0.7f;
+constexpr float kGiftCoinLife = 1.0f;
 
 void popCoin(Gcont& gc, eng::Transform* stage) {
   const eng::GameObject* spot = eng::find("itemObInstPo");
@@ -29,6 +31,10 @@ void popCoin(Gcont& gc, eng::Transform* stage) {
   eng::GameObject* coin =
       marble::spawn(gc.rwdcoi.get(), spot->transform().position(), cam->transform().rotation(), stage);
   if (!coin) return;
+  // A gift coin only shows the coins arriving: it must not knock the stage
+  // about or be picked up a second time, and it is gone soon after.
+  if (auto* body = coin->getComponent<eng::Collider>()) eng::destroy(body);
+  coin->scene().destroy(*coin, kGiftCoinLife);
   if (eng::GameObject* face = coin->child("coinn"))
     if (auto* mesh = face->getComponent<eng::MeshRenderer>()) mesh->sortingLayerName = "Ui";
   if (auto* anim = coin->getComponent<eng::Animator>()) anim->setTrigger("get");

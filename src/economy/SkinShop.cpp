@@ -17,8 +17,13 @@ namespace {
 
 constexpr const char* kOwnedMark = "bought";
 constexpr const char* kDefaultSkin = "marble";
+constexpr std::string_view kCarAsAuthored = "rr_car_basic";
 
 }  // namespace
+
+const eng::GameObject* skinSource(std::string_view skin) {
+  return eng::Templates::find(skin == kCarAsAuthored ? kDefaultSkin : skin);
+}
 
 bool ownsSkin(std::string_view skin) {
   return skin == kDefaultSkin || !eng::playerPrefs().getString(skin).empty();
@@ -39,7 +44,7 @@ eng::GameObject* showPreview(std::string_view skin, eng::Vec3 at, eng::Quat rota
     old->setName(std::string(kPreviewName) + "(old)");
     eng::destroy(old);
   }
-  const eng::GameObject* skinTemplate = eng::Templates::find(skin);
+  const eng::GameObject* skinTemplate = skinSource(skin);
   if (!skinTemplate) return nullptr;
   eng::GameObject* p = eng::instantiate(*skinTemplate, at, rotation, parent);
   p->setName(kPreviewName);
@@ -51,15 +56,17 @@ eng::GameObject* showPreview(std::string_view skin, eng::Vec3 at, eng::Quat rota
 
 void dressMarble(const std::string& skin, eng::Transform* effectParent) {
   eng::GameObject* m = eng::findWithTag("marble");
-  if (!m || m->name() == skin) return;
+  const eng::GameObject* source = skinSource(skin);
+  // An unknown skin leaves the marble in play rather than taking it away.
+  if (!m || m->name() == skin || !source) return;
   const eng::Vec3 at = m->transform().position();
   eng::destroy(m);
   m->setName(m->name() + "(old)");
   marble::spawn("rr_eft_rrcarApr", at, eng::Quat(1, 0, 0, 0), effectParent);
   eng::GameObject* car = eng::find("rr_Car");
-  eng::GameObject* fresh = marble::spawn(skin, at, eng::Quat(1, 0, 0, 0),
-                                         car ? &car->transform() : marble::stageRoot(), true);
-  if (!fresh) return;
+  eng::GameObject* fresh = marble::spawn(source, at, eng::Quat(1, 0, 0, 0), car ? &car->transform() : marble::stageRoot(), true);
+  fresh->setName(skin);
+  if (!car) marble::seatOnLauncherLayer(*fresh);
   if (eng::GameObject* cam = eng::find("vcamFollow_rr"))
     if (auto* v = cam->getComponent<eng::VirtualCamera>()) {
       v->follow = &fresh->transform();

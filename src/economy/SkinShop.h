@@ -23,6 +23,11 @@ std::string wornSkin();
 // Marks the skin owned and writes the store at once.
 void recordOwned(const std::string& skin);
 
+// The template a skin is made from. The car pseudo-skin "rr_car_basic" is
+// the car as authored, whose rider is the default marble. Null for a skin
+// with no template.
+const eng::GameObject* skinSource(std::string_view skin);
+
 // Layer the over-interface camera draws.
 inline constexpr int kPreviewLayer = 14;
 inline constexpr const char* kPreviewName = "objitemui";

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "src/economy/SkinShop.h"
 #include "src/game/SceneAccess.h"
@@ -26,7 +25,7 @@ void itemNIapCont::open() {
   const eng::GameObject* m = eng::findWithTag("marble");
   mbn = m ? m->name() : "";
   // The run's rider is named after its seat, not its skin: show the skin worn.
-  if (!eng::Templates::find(mbn)) mbn = economy::wornSkin();
+  if (!economy::skinSource(mbn)) mbn = economy::wornSkin();
   uiobj = economy::showPreview(mbn, uiobposi, eng::Quat(1, 0, 0, 0), ovuiCam ? &ovuiCam->transform() : nullptr);
   if (uiobj) {
     if (eng::GameObject* trail = uiobj->child("trail")) eng::destroy(trail);

@@ -347,7 +347,9 @@ void StageBuilder::buildElement(const LayoutElement& e, LayoutPass pass) {
 eng::GameObject* StageBuilder::buildTemplate(const LayoutElement& e, LayoutPass pass, eng::Transform* parent) {
   const eng::Quat rotation = eng::quatFromEuler(e.euler);
   std::string templateName = e.name;
-  if (pass == LayoutPass::base && e.kind == ElementKind::marble && !skin_.empty() && skin_ != kMarbleSkin)
+  // The car as authored carries the default marble, so outside the car it is the default marble.
+  if (pass == LayoutPass::base && e.kind == ElementKind::marble && !skin_.empty() && skin_ != kMarbleSkin &&
+      skin_ != kCarAsAuthored)
     templateName = skin_;
   const bool skinnedCar =
       pass == LayoutPass::stage && e.kind == ElementKind::car && !skin_.empty() && skin_ != kCarAsAuthored;

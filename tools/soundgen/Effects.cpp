@@ -296,4 +296,33 @@ Buffer holeDrop() {
   return out;
 }
 
+Buffer oink(int variant) {
+  // A snort is a buzzy pulse bending up then down, darkened like a snout,
+  // with a breath of noise; the variants differ by pitch and by how many snorts.
+  struct Grunt {
+    double hz;
+    int snorts;
+  };
+  static const std::array<Grunt, 3> kGrunts = {{{190, 1}, {230, 2}, {160, 3}}};
+  const Grunt g = kGrunts[static_cast<size_t>(variant - 1) % kGrunts.size()];
+  constexpr double kSnort = 0.16;
+  constexpr double kGap = 0.05;
+  Buffer out(samplesFor(g.snorts * (kSnort + kGap) + 0.05));
+  Noise breath(static_cast<uint64_t>(variant) + 17);
+  for (int n = 0; n < g.snorts; ++n) {
+    Buffer snort(samplesFor(kSnort));
+    Oscillator osc;
+    OnePole snout(1400);
+    for (size_t i = 0; i < snort.size(); ++i) {
+      const double t = static_cast<double>(i) / kRate;
+      const double bend = std::sin(kTau * 0.5 * t / kSnort);
+      osc.setFrequency(g.hz * (0.85 + 0.35 * bend));
+      const float body = osc.square(0.3) + breath.next() * 0.15f;
+      snort[i] = snout.lowpass(body) * adsr(t, kSnort - 0.04, 0.01, 0.03, 0.8, 0.04);
+    }
+    mixInto(out, snort, samplesFor(n * (kSnort + kGap)), 0.8f);
+  }
+  return out;
+}
+
 }  // namespace soundgen::effects

@@ -27,5 +27,8 @@ Buffer score();    // points scored
 Buffer invinWarn();  // invincibility is about to end
 Buffer invinEnd();   // invincibility is over
 Buffer holeDrop();   // a marble drops into the hole
+// The pig marble's grunts 1..3 when it strikes something: one to three
+// nasal snorts, each pitched a little differently.
+Buffer oink(int variant);
 
 }  // namespace soundgen::effects

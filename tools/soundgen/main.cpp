@@ -46,6 +46,7 @@ std::vector<Clip> clips() {
   out.push_back({"invinWarn", effects::invinWarn, false});
   out.push_back({"invinEnd", effects::invinEnd, false});
   out.push_back({"vium", effects::holeDrop, false});
+  for (int i = 1; i <= 3; ++i) out.push_back({"oink" + std::to_string(i), [i] { return effects::oink(i); }, false});
   out.push_back({"bgm_title", songs::title, true});
   out.push_back({"bgm_play", songs::play, true});
   out.push_back({"bgm_play2", songs::play2, true});

@@ -24,6 +24,8 @@ protected:
 
   void SetUp() override {
     gametest::resetGameRuntime();
+    // The shipped scene gives a new player's gift; these cases start their own.
+    eng::playerPrefs().setInt("fstPop", 1);
     scene = gametest::startShippedGame();
   }
   void TearDown() override { gametest::unloadGameScene(scene); }
@@ -65,6 +67,7 @@ TEST_F(CoinGiftTest, ManyCoinsComeFastUntilFiveAreLeftAndKeepComingWhilePaused) 
 }
 
 TEST_F(CoinGiftTest, TheFirstStartGiftIsGivenOnce) {
+  eng::playerPrefs().setInt("fstPop", 0);
   ec().coinN = 0;
   eng::GameObject* holder = scene->createObject("firstGift");
   holder->addComponent<game::fstPopCoin>();

@@ -16,7 +16,7 @@ namespace spinetest {
 namespace {
 
 TEST_F(SpineTest, CoinTextCatchesUpOneCoinPerFrameAfterHalfASecond) {
-  launch();
+  launch([](eng::SettingsStore& s) { s.setInt("fstPop", 1); });
   ec().coinN = 10;
   game::scene::setText(at("coinN"), "7");
   ec().startRoutine("upCoin", nlohmann::json::array({3}));

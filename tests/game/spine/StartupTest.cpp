@@ -11,7 +11,9 @@ namespace {
 
 TEST_F(SpineTest, FirstLaunchWithAnEmptyStoreStartsFromDefaults) {
   launch();
-  EXPECT_EQ(ec().coinN, 0);
+  // The first-start gift is counted at once and shown coin by coin later.
+  EXPECT_EQ(ec().coinN, 5);
+  EXPECT_EQ(store().getInt("fstPop"), 1);
   EXPECT_EQ(ec().gameCount, 1);
   EXPECT_EQ(ec().stgn, 0);
   EXPECT_EQ(ec().stgnTop, 0);
@@ -35,6 +37,7 @@ TEST_F(SpineTest, FirstLaunchWithAnEmptyStoreStartsFromDefaults) {
 TEST_F(SpineTest, StoredProgressIsLoadedAndShown) {
   launch([](eng::SettingsStore& s) {
     s.setInt("gCount", 4);
+    s.setInt("fstPop", 1);
     s.setInt("coinNb", 12);
     s.setInt("Bscore", 640);
     s.setInt("stgn", 17);
