@@ -22,7 +22,9 @@ constexpr std::string_view kCarAsAuthored = "rr_car_basic";
 }  // namespace
 
 const eng::GameObject* skinSource(std::string_view skin) {
-  return eng::Templates::find(skin == kCarAsAuthored ? kDefaultSkin : skin);
+  if (skin != kCarAsAuthored) return eng::Templates::find(skin);
+  const eng::GameObject* car = eng::Templates::find("rr_Car");
+  return car ? car->child("rider") : nullptr;
 }
 
 bool ownsSkin(std::string_view skin) {

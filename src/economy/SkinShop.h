@@ -24,8 +24,8 @@ std::string wornSkin();
 void recordOwned(const std::string& skin);
 
 // The template a skin is made from. The car pseudo-skin "rr_car_basic" is
-// the car as authored, whose rider is the default marble. Null for a skin
-// with no template.
+// the car as authored, so it is made from the rider the car comes with.
+// Null for a skin with no template.
 const eng::GameObject* skinSource(std::string_view skin);
 
 // Layer the over-interface camera draws.
