@@ -54,14 +54,18 @@ std::vector<const MethodInfo*> TypeInfo::allMethods() const {
   return out;
 }
 
+// Base fields first, as allFields lists them; walked in place because every
+// instantiated component comes through here.
 void TypeInfo::copyFields(const Component& src, Component& dst) const {
-  for (const FieldInfo* f : allFields())
-    if (f->copy) f->copy(src, dst);
+  if (base_) base_->copyFields(src, dst);
+  for (const FieldInfo& f : fields_)
+    if (f.copy) f.copy(src, dst);
 }
 
 void TypeInfo::remapFields(Component& c, const RemapTable& t) const {
-  for (const FieldInfo* f : allFields())
-    if (f->remap) f->remap(c, t);
+  if (base_) base_->remapFields(c, t);
+  for (const FieldInfo& f : fields_)
+    if (f.remap) f.remap(c, t);
 }
 
 TypeInfo* TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
