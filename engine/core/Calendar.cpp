@@ -13,7 +13,7 @@ struct CalendarState {
   std::optional<CalendarDay> fixed = Calendar::kFixedDefault;
 };
 
-CalendarState& state() {
+CalendarState& calendarState() {
   static CalendarState s;
   return s;
 }
@@ -34,7 +34,7 @@ bool allDigits(std::string_view s) {
 }  // namespace
 
 CalendarDay Calendar::today() {
-  if (state().fixed) return *state().fixed;
+  if (calendarState().fixed) return *calendarState().fixed;
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
@@ -42,16 +42,16 @@ CalendarDay Calendar::today() {
 }
 
 int Calendar::currentHour() {
-  if (state().fixed) return 0;
+  if (calendarState().fixed) return 0;
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
   return tm.tm_hour;
 }
 
-void Calendar::setFixed(const CalendarDay& day) { state().fixed = day; }
+void Calendar::setFixed(const CalendarDay& day) { calendarState().fixed = day; }
 
-void Calendar::useLocalClock() { state().fixed.reset(); }
+void Calendar::useLocalClock() { calendarState().fixed.reset(); }
 
 std::optional<CalendarDay> Calendar::parse(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;

@@ -10,22 +10,22 @@ struct Slot {
   uint32_t generation = 1;
 };
 
-struct Registry {
+struct ObjectRegistry {
   std::vector<Slot> slots{Slot{}};  // slot 0 stays empty
   std::vector<uint32_t> free;
 };
 
 // Never destroyed: objects owned by static scenes die after any static
 // registry would, and must still find their slot.
-Registry& registry() {
-  static Registry* r = new Registry;
+ObjectRegistry& objectRegistry() {
+  static ObjectRegistry* r = new ObjectRegistry;
   return *r;
 }
 
 }  // namespace
 
 Object::Object() {
-  Registry& r = registry();
+  ObjectRegistry& r = objectRegistry();
   uint32_t slot;
   if (!r.free.empty()) {
     slot = r.free.back();
@@ -39,7 +39,7 @@ Object::Object() {
 }
 
 Object::~Object() {
-  Registry& r = registry();
+  ObjectRegistry& r = objectRegistry();
   Slot& s = r.slots[id_.slot];
   s.object = nullptr;
   if (++s.generation == 0) s.generation = 1;
@@ -47,10 +47,10 @@ Object::~Object() {
 }
 
 bool Object::alive(ObjectId id) {
-  const Registry& r = registry();
+  const ObjectRegistry& r = objectRegistry();
   return id.generation != 0 && id.slot < r.slots.size() && r.slots[id.slot].generation == id.generation;
 }
 
-Object* Object::lookup(ObjectId id) { return alive(id) ? registry().slots[id.slot].object : nullptr; }
+Object* Object::lookup(ObjectId id) { return alive(id) ? objectRegistry().slots[id.slot].object : nullptr; }
 
 }  // namespace eng

@@ -7,13 +7,13 @@
 
 namespace eng {
 namespace {
-struct Registry {
+struct ReflectedTypes {
   std::vector<std::unique_ptr<TypeInfo>> types;
   std::map<std::string, TypeInfo*, std::less<>> byName;
   std::map<std::type_index, TypeInfo*> byType;
 };
-Registry& registry() {
-  static Registry r;
+ReflectedTypes& reflectedTypes() {
+  static ReflectedTypes r;
   return r;
 }
 }  // namespace
@@ -69,7 +69,7 @@ void TypeInfo::remapFields(Component& c, const RemapTable& t) const {
 }
 
 TypeInfo* TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
-  Registry& r = registry();
+  ReflectedTypes& r = reflectedTypes();
   TypeInfo* raw = info.get();
   r.byType[raw->type()] = raw;
   // The first registration of a short name wins; a clash is a programming error.
@@ -79,20 +79,20 @@ TypeInfo* TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
 }
 
 TypeInfo* TypeRegistry::find(std::string_view name) {
-  auto& m = registry().byName;
+  auto& m = reflectedTypes().byName;
   auto it = m.find(name);
   return it == m.end() ? nullptr : it->second;
 }
 
 TypeInfo* TypeRegistry::find(std::type_index type) {
-  auto& m = registry().byType;
+  auto& m = reflectedTypes().byType;
   auto it = m.find(type);
   return it == m.end() ? nullptr : it->second;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::all() {
   std::vector<const TypeInfo*> out;
-  for (const auto& t : registry().types) out.push_back(t.get());
+  for (const auto& t : reflectedTypes().types) out.push_back(t.get());
   return out;
 }
 

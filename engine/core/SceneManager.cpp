@@ -7,7 +7,7 @@
 
 namespace eng {
 namespace {
-struct State {
+struct SceneSlots {
   std::vector<std::pair<std::string, SceneManager::Builder>> list;
   int active = -1;
   int pending = -1;
@@ -15,24 +15,24 @@ struct State {
   std::shared_ptr<AsyncSceneLoad> op;
   std::unique_ptr<Scene> scene;
 };
-State& state() {
-  static State s;
+SceneSlots& sceneSlots() {
+  static SceneSlots s;
   return s;
 }
 }  // namespace
 
-void SceneManager::setBuildList(std::vector<std::pair<std::string, Builder>> list) { state().list = std::move(list); }
-int SceneManager::activeIndex() { return state().active; }
-int SceneManager::sceneCount() { return static_cast<int>(state().list.size()); }
+void SceneManager::setBuildList(std::vector<std::pair<std::string, Builder>> list) { sceneSlots().list = std::move(list); }
+int SceneManager::activeIndex() { return sceneSlots().active; }
+int SceneManager::sceneCount() { return static_cast<int>(sceneSlots().list.size()); }
 
 const std::string& SceneManager::activeName() {
   static const std::string none;
-  const State& s = state();
+  const SceneSlots& s = sceneSlots();
   return s.active >= 0 && s.active < sceneCount() ? s.list[static_cast<size_t>(s.active)].first : none;
 }
 
 Scene& SceneManager::scene() {
-  State& s = state();
+  SceneSlots& s = sceneSlots();
   if (!s.scene) {
     s.scene = std::make_unique<Scene>("game");
     Scene::setActive(s.scene.get());
@@ -41,7 +41,7 @@ Scene& SceneManager::scene() {
 }
 
 void SceneManager::loadNow(int index) {
-  State& s = state();
+  SceneSlots& s = sceneSlots();
   if (index < 0 || index >= sceneCount()) {
     log::error("scene index {} is not in the build list", index);
     return;
@@ -56,7 +56,7 @@ void SceneManager::loadNow(int index) {
 }
 
 std::shared_ptr<AsyncSceneLoad> SceneManager::loadAsync(int index) {
-  State& s = state();
+  SceneSlots& s = sceneSlots();
   s.pending = index;
   s.framesWaited = 0;
   s.op = std::make_shared<AsyncSceneLoad>();
@@ -64,7 +64,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadAsync(int index) {
 }
 
 void SceneManager::load(const std::string& name) {
-  State& s = state();
+  SceneSlots& s = sceneSlots();
   for (size_t i = 0; i < s.list.size(); ++i)
     if (s.list[i].first == name) {
       loadAsync(static_cast<int>(i));
@@ -76,7 +76,7 @@ void SceneManager::load(const std::string& name) {
 }
 
 void SceneManager::processPending() {
-  State& s = state();
+  SceneSlots& s = sceneSlots();
   if (s.pending < 0) return;
   // Report some progress first, as the loading bar expects to move.
   if (s.framesWaited < 2) {
@@ -98,7 +98,7 @@ void SceneManager::processPending() {
 namespace eng {
 
 void SceneManager::shutdown() {
-  State& s = state();
+  SceneSlots& s = sceneSlots();
   RoutineScheduler::instance().clear();
   s.scene.reset();
   Scene::setActive(nullptr);

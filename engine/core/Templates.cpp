@@ -6,13 +6,13 @@
 
 namespace eng {
 namespace {
-struct State {
+struct TemplateState {
   Templates::Loader loader;
   std::map<std::string, Ref<GameObject>, std::less<>> loaded;
   std::map<std::string, bool, std::less<>> missing;
 };
-State& state() {
-  static State s;
+TemplateState& templateState() {
+  static TemplateState s;
   return s;
 }
 }  // namespace
@@ -22,10 +22,10 @@ Scene& Templates::library() {
   return lib;
 }
 
-void Templates::setLoader(Loader loader) { state().loader = std::move(loader); }
+void Templates::setLoader(Loader loader) { templateState().loader = std::move(loader); }
 
 GameObject* Templates::find(std::string_view name) {
-  State& s = state();
+  TemplateState& s = templateState();
   if (auto it = s.loaded.find(name); it != s.loaded.end() && it->second) return it->second.get();
   if (s.missing.count(name) || !s.loader) return nullptr;
   GameObject* root = s.loader(name, library());
@@ -38,8 +38,8 @@ GameObject* Templates::find(std::string_view name) {
 }
 
 void Templates::clear() {
-  state().loaded.clear();
-  state().missing.clear();
+  templateState().loaded.clear();
+  templateState().missing.clear();
   library().destroyAll();
   library().processDestroys();
 }

@@ -9,29 +9,29 @@
 namespace eng {
 namespace fs = std::filesystem;
 namespace {
-struct State {
+struct ResourceState {
   fs::path root;
   std::map<std::string, fs::path, std::less<>> texts;
 };
-State& state() {
-  static State s;
+ResourceState& resourceState() {
+  static ResourceState s;
   return s;
 }
 
 }  // namespace
 
 const fs::path& Resources::root() {
-  State& s = state();
+  ResourceState& s = resourceState();
   if (s.root.empty()) s.root = locateAssetFolder(processAssetSearch());
   return s.root;
 }
 
-void Resources::setRoot(fs::path root) { state().root = std::move(root); }
+void Resources::setRoot(fs::path root) { resourceState().root = std::move(root); }
 
-void Resources::registerText(std::string name, fs::path file) { state().texts[std::move(name)] = std::move(file); }
+void Resources::registerText(std::string name, fs::path file) { resourceState().texts[std::move(name)] = std::move(file); }
 
 std::optional<fs::path> Resources::textPath(std::string_view name) {
-  if (auto it = state().texts.find(name); it != state().texts.end()) return it->second;
+  if (auto it = resourceState().texts.find(name); it != resourceState().texts.end()) return it->second;
   for (const char* ext : {".xml", ".json", ".txt"}) {
     fs::path p = root() / (std::string(name) + ext);
     std::error_code ec;

@@ -6,32 +6,32 @@
 
 namespace eng {
 namespace {
-struct State {
+struct RoutingState {
   std::map<int, PointerRouting::Receiver> receivers;
   std::map<int, PointerRouting::Locator> locators;
   int next = 1;
   Vec2 lastPointer{0, 0};
 };
-State& state() {
-  static State s;
+RoutingState& routingState() {
+  static RoutingState s;
   return s;
 }
 }  // namespace
 
 int PointerRouting::addReceiver(Receiver r) {
-  state().receivers[state().next] = std::move(r);
-  return state().next++;
+  routingState().receivers[routingState().next] = std::move(r);
+  return routingState().next++;
 }
-void PointerRouting::removeReceiver(int id) { state().receivers.erase(id); }
+void PointerRouting::removeReceiver(int id) { routingState().receivers.erase(id); }
 int PointerRouting::addLocator(Locator l) {
-  state().locators[state().next] = std::move(l);
-  return state().next++;
+  routingState().locators[routingState().next] = std::move(l);
+  return routingState().next++;
 }
-void PointerRouting::removeLocator(int id) { state().locators.erase(id); }
+void PointerRouting::removeLocator(int id) { routingState().locators.erase(id); }
 
 std::optional<Vec2> PointerRouting::locate(GameObject& obj, std::string& why) {
   why = "it is neither an interface element nor a collider";
-  for (auto& [id, l] : state().locators) {
+  for (auto& [id, l] : routingState().locators) {
     bool handled = false;
     std::string reason;
     auto p = l(obj, reason, handled);
@@ -45,7 +45,7 @@ std::optional<Vec2> PointerRouting::locate(GameObject& obj, std::string& why) {
 }
 
 void PointerRouting::dispatch() {
-  State& s = state();
+  RoutingState& s = routingState();
   const Input& in = Input::instance();
   const Vec2 p = Input::mousePosition();
   // Copy: a receiver may register or drop receivers.
@@ -66,8 +66,8 @@ void PointerRouting::dispatch() {
 }
 
 void PointerRouting::clear() {
-  state().receivers.clear();
-  state().locators.clear();
+  routingState().receivers.clear();
+  routingState().locators.clear();
 }
 
 }  // namespace eng

@@ -15,7 +15,7 @@ struct ConsentState {
   bool requiredWhereAsked = true;
   bool infoUpdated = false;
 };
-ConsentState& state() {
+ConsentState& consentState() {
   static ConsentState s;
   return s;
 }
@@ -23,23 +23,23 @@ ConsentState& state() {
 std::string storedAnswer() { return playerPrefs().getString(AdConsent::kStoreKey); }
 }  // namespace
 
-void AdConsent::setRequiredWhereAsked(bool required) { state().requiredWhereAsked = required; }
+void AdConsent::setRequiredWhereAsked(bool required) { consentState().requiredWhereAsked = required; }
 
 void AdConsent::requestInfoUpdate(Done done) {
   MainThreadQueue::post(kAnswerSeconds, [done = std::move(done)] {
-    state().infoUpdated = true;
+    consentState().infoUpdated = true;
     done(std::nullopt);
   });
 }
 
 bool AdConsent::formRequired() {
-  return state().infoUpdated && state().requiredWhereAsked && storedAnswer().empty();
+  return consentState().infoUpdated && consentState().requiredWhereAsked && storedAnswer().empty();
 }
 
-bool AdConsent::canRequestAds() { return !state().requiredWhereAsked || storedAnswer() == kGranted; }
+bool AdConsent::canRequestAds() { return !consentState().requiredWhereAsked || storedAnswer() == kGranted; }
 
 void AdConsent::loadAndShowFormIfRequired(Done dismissed) {
-  if (!state().infoUpdated) {
+  if (!consentState().infoUpdated) {
     dismissed(std::string("consent information was not updated before the form was asked for"));
     return;
   }

@@ -13,7 +13,7 @@ extern char** environ;
 
 namespace eng {
 namespace {
-struct State {
+struct AppState {
   bool quit = false;
   bool paused = false;
   bool record = false;
@@ -21,8 +21,8 @@ struct State {
   std::string lastUrl;
   std::filesystem::path cache;
 };
-State& state() {
-  static State s;
+AppState& appState() {
+  static AppState s;
   return s;
 }
 
@@ -43,11 +43,11 @@ bool safeUrl(std::string_view url) {
 }
 }  // namespace
 
-void Application::quit() { state().quit = true; }
-bool Application::quitRequested() { return state().quit; }
-void Application::clearQuit() { state().quit = false; }
-bool Application::isPaused() { return state().paused; }
-void Application::setPaused(bool paused) { state().paused = paused; }
+void Application::quit() { appState().quit = true; }
+bool Application::quitRequested() { return appState().quit; }
+void Application::clearQuit() { appState().quit = false; }
+bool Application::isPaused() { return appState().paused; }
+void Application::setPaused(bool paused) { appState().paused = paused; }
 
 const std::string& Application::identifier() {
   static const std::string id = "com.glintrun.game";
@@ -60,33 +60,33 @@ const std::string& Application::version() {
 }
 
 const std::string& Application::systemLanguage() {
-  if (state().language.empty()) state().language = languageFromEnv();
-  return state().language;
+  if (appState().language.empty()) appState().language = languageFromEnv();
+  return appState().language;
 }
 
-void Application::setSystemLanguage(std::string code) { state().language = std::move(code); }
+void Application::setSystemLanguage(std::string code) { appState().language = std::move(code); }
 
 std::filesystem::path Application::cacheFolder() {
-  if (!state().cache.empty()) return state().cache;
+  if (!appState().cache.empty()) return appState().cache;
   const char* xdg = std::getenv("XDG_CACHE_HOME");
   if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "glintrun";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : "/tmp") / ".cache" / "glintrun";
 }
 
-void Application::setCacheFolder(std::filesystem::path folder) { state().cache = std::move(folder); }
+void Application::setCacheFolder(std::filesystem::path folder) { appState().cache = std::move(folder); }
 
-void Application::setOpenUrlRecorder(bool record) { state().record = record; }
-const std::string& Application::lastOpenedUrl() { return state().lastUrl; }
+void Application::setOpenUrlRecorder(bool record) { appState().record = record; }
+const std::string& Application::lastOpenedUrl() { return appState().lastUrl; }
 
 bool Application::openUrl(std::string_view url) {
   if (!safeUrl(url)) {
     log::error("refused to open '{}': only http and https links are opened", url);
-    if (state().record) OpenedLinks::recordRefused(std::string(url));
+    if (appState().record) OpenedLinks::recordRefused(std::string(url));
     return false;
   }
-  state().lastUrl = std::string(url);
-  if (state().record) {
+  appState().lastUrl = std::string(url);
+  if (appState().record) {
     log::info("link (not opened in this run): {}", url);
     OpenedLinks::recordOpened(std::string(url));
     return true;

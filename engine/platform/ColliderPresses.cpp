@@ -11,13 +11,13 @@
 
 namespace eng {
 namespace {
-struct State {
+struct PressState {
   int receiver = 0;
   int locator = 0;
   Ref<GameObject> pressed;
 };
-State& state() {
-  static State s;
+PressState& pressState() {
+  static PressState s;
   return s;
 }
 
@@ -36,13 +36,13 @@ void down(Vec2 p) {
   const auto hit = pickCollider(ray.origin, ray.direction);
   if (!hit || !hit->collider) return;
   GameObject& obj = hit->collider->gameObject();
-  state().pressed = &obj;
+  pressState().pressed = &obj;
   forEachComponent(obj, [](Component& c) { c.onMouseDown(); });
 }
 
 void up(Vec2) {
-  GameObject* obj = state().pressed.get();
-  state().pressed = nullptr;
+  GameObject* obj = pressState().pressed.get();
+  pressState().pressed = nullptr;
   if (obj && obj->activeInHierarchy()) forEachComponent(*obj, [](Component& c) { c.onMouseUp(); });
 }
 
@@ -70,15 +70,15 @@ std::optional<Vec2> locate(GameObject& obj, std::string& why, bool& handled) {
 }  // namespace
 
 void ColliderPresses::install() {
-  if (state().receiver) return;
-  state().receiver = PointerRouting::addReceiver({down, up, {}, {}});
-  state().locator = PointerRouting::addLocator(locate);
+  if (pressState().receiver) return;
+  pressState().receiver = PointerRouting::addReceiver({down, up, {}, {}});
+  pressState().locator = PointerRouting::addLocator(locate);
 }
 
 void ColliderPresses::uninstall() {
-  PointerRouting::removeReceiver(state().receiver);
-  PointerRouting::removeLocator(state().locator);
-  state() = {};
+  PointerRouting::removeReceiver(pressState().receiver);
+  PointerRouting::removeLocator(pressState().locator);
+  pressState() = {};
 }
 
 }  // namespace eng

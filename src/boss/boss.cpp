@@ -27,11 +27,6 @@ namespace {
 constexpr float kTurnRateFactor = 12.3f;
 constexpr int kMissileDamage = 5;
 
-int stageMode() {
-  const Gcont* gc = Gcont::instance();
-  return gc ? gc->con_mode : 0;
-}
-
 bool onHighestStage(const eventCon* ec) { return ec && ec->stgn == ec->stgnTop; }
 
 }  // namespace
@@ -50,7 +45,7 @@ void boss::turnUprightBy(float degrees) {
 }
 
 void boss::start() {
-  const int mode = stageMode();
+  const int mode = Gcont::currentMode();
   eventCon* ec = eventCon::instance();
   if (mode == 10 && ec) {
     const bossnum::Toughness t = bossnum::toughen(starValue(ec->stgn), {hp, speed, spd});
@@ -126,7 +121,7 @@ eng::Routine boss::stnrtt() {
   workok = false;
   const eng::GameObject* launcher = eng::find("ballTg");
   tg = launcher ? launcher->transform().position() : eng::Vec3{0, 0, 0};
-  if (!eng::findWithTag("marble") && stageMode() == 11) {
+  if (!eng::findWithTag("marble") && Gcont::currentMode() == 11) {
     eng::Random& rng = eng::Random::global();
     tg.x += rng.range(-5.0f, 5.0f);
     tg.z += rng.range(-5.0f, 5.0f);
@@ -161,7 +156,7 @@ eng::Routine boss::stnrtt() {
 }
 
 eng::Routine boss::regoo() {
-  if (eng::find("ballTg") || stageMode() != 5) {
+  if (eng::find("ballTg") || Gcont::currentMode() != 5) {
     stopRoutine("work");
     workok = true;
     startRoutine("work", work());
@@ -244,7 +239,7 @@ void boss::onCollisionEnter(const eng::Collision& c) {
     hited(shared.rockDamage);
   } else if (shared.kind == bossfx::SharedContact::Kind::Answered) {
     return;
-  } else if (other->compareTag("marble") && stageMode() == 10) {
+  } else if (other->compareTag("marble") && Gcont::currentMode() == 10) {
     for (boss* each : eng::findObjectsOfType<boss>()) each->stopAllRoutines();
   } else if (other->name() == "buildUp_omegaMissile(Clone)") {
     hited(kMissileDamage);
@@ -256,7 +251,7 @@ void boss::onTriggerEnter(eng::Collider& other) {
 }
 
 void boss::onDestroy() {
-  if (hp > 0 || stageMode() != 10 || eng::findWithTag("boss")) return;
+  if (hp > 0 || Gcont::currentMode() != 10 || eng::findWithTag("boss")) return;
   Gcont* gc = Gcont::instance();
   // Two bosses falling in one frame both find none left; the stage clears once.
   if (gc && !gc->isRoutineRunning("clr")) gc->clear();

@@ -62,11 +62,6 @@ constexpr const char* kFightTriggers[] = {"appeal", "walk",   "attack", "hitted"
 
 eng::GameObject* marbleObject() { return eng::findWithTag("marble"); }
 
-int stageMode() {
-  const Gcont* gc = Gcont::instance();
-  return gc ? gc->con_mode : 0;
-}
-
 // Another boss on the stage, asked to explode as the main boss falls.
 void startPongOf(eng::Component* c) {
   if (c && !c->isRoutineRunning("pong")) c->startRoutine("pong", nlohmann::json::array());
@@ -190,7 +185,7 @@ eng::Routine buildUp_boss::buildUp_Magma_Boss() {
 }
 
 eng::Routine buildUp_boss::buildUp_ancient_boss() {
-  if (stageMode() != 11) co_return;
+  if (Gcont::currentMode() != 11) co_return;
   co_await eng::waitEndOfFrame();
   trigger("appeal");
   co_await eng::waitRealSeconds(5);
@@ -432,7 +427,7 @@ eng::Routine buildUp_boss::moveTgPosi() {
 void buildUp_boss::rigCamShake(float time) {
   const float t = time == 0 ? kDefaultShake : time;
   eventCon* ec = eventCon::instance();
-  if (stageMode() == 11) {
+  if (Gcont::currentMode() == 11) {
     if (ec) ec->startRoutine("rigCamShake", ec->rigCamShake(t));
     return;
   }

@@ -22,6 +22,8 @@ namespace game {
 class Gcont final : public eng::Component {
 public:
   static Gcont* instance() { return instance_.get(); }
+  // The stage's play mode, 0 while no controller is loaded.
+  static int currentMode() { return instance_ ? instance_->con_mode : 0; }
 
   bool projectRR = true;
   bool inConstruction = false;

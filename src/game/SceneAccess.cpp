@@ -27,6 +27,10 @@ std::string describe(const eng::Component& c, std::string_view member) {
 }
 }  // namespace
 
+void setActive(std::string_view path, bool active) {
+  if (eng::GameObject* obj = eng::find(path)) obj->setActive(active);
+}
+
 eng::Component* componentOf(const eng::GameObject* obj, std::string_view type) {
   if (!obj) return nullptr;
   const eng::TypeInfo* info = eng::TypeRegistry::find(type);

@@ -29,6 +29,9 @@ bool call(eng::GameObject* obj, std::string_view type, std::string_view method,
           const nlohmann::json& args = nlohmann::json::array());
 bool call(eng::Component* c, std::string_view method, const nlohmann::json& args = nlohmann::json::array());
 
+// Shows or hides the object found at `path`.
+void setActive(std::string_view path, bool active);
+
 // Interface elements. Setting a slider calls its change handlers.
 void setText(eng::GameObject* obj, const std::string& text);
 std::optional<std::string> textOf(const eng::GameObject* obj);

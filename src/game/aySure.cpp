@@ -20,10 +20,6 @@
 namespace game {
 namespace {
 
-void deactivate(std::string_view path) {
-  if (eng::GameObject* obj = eng::find(path)) obj->setActive(false);
-}
-
 // Abandoning an attempt forfeits the coins it collected.
 void takeAttemptCoinsBack(Gcont& gc, eventCon& ec) {
   if (gc.imsicoinn <= 0) return;
@@ -101,7 +97,7 @@ void aySure::aysr() {
     }
     if (gc && gc->con_mode != 0) {
       if (ec) takeAttemptCoinsBack(*gc, *ec);
-      deactivate("nocoin");
+      scene::setActive("nocoin", false);
       if (reStart* restart = failureRestart()) restart->restart();
       eng::Time::setTimeScale(gc->tScale);
       // The rebuild closes the panel; should none happen, closing it here
@@ -113,7 +109,7 @@ void aySure::aysr() {
   } else if (gc && !(ec && ec->zerot)) {
     eng::Time::setTimeScale(gc->tScale);
   }
-  deactivate("aySure");
+  scene::setActive("aySure", false);
 }
 
 void aySure::messageOx() {

@@ -19,11 +19,6 @@
 #include "src/game/eventCon.h"
 
 namespace game {
-namespace {
-void deactivate(std::string_view name) {
-  if (eng::GameObject* obj = eng::find(name)) obj->setActive(false);
-}
-}  // namespace
 
 void reStart::restart() {
   scene::playUiSound(&transform().root()->gameObject(), "bt3");
@@ -38,10 +33,10 @@ void reStart::restart() {
   if (eng::GameObject* won = eng::find("clear")) {
     won->setActive(false);
   } else {
-    deactivate("lucky");
+    scene::setActive("lucky", false);
   }
-  deactivate("stgStart");
-  deactivate("explain");
+  scene::setActive("stgStart", false);
+  scene::setActive("explain", false);
   resetSuperBack();
   if (!gc->projectRR) {
     eng::GameObject* home = eng::find("vcamMain");

@@ -34,11 +34,6 @@ constexpr float kVolleyGap = 0.2f;
 constexpr const char* kAppearEffect = "eft_marbleApr";
 constexpr const char* kDefaultMarble = "marble";
 
-int stageMode() {
-  const Gcont* gc = Gcont::instance();
-  return gc ? gc->con_mode : 0;
-}
-
 bool oneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 void releaseConstraints(eng::GameObject& marble) {
@@ -58,7 +53,7 @@ void BallTg::awake() {
 
 void BallTg::start() {
   bowStringLinerenderer = gameObject().getComponentInChildren<eng::LineRenderer>(true);
-  if (stageMode() == 5) pow = 7;
+  if (Gcont::currentMode() == 5) pow = 7;
   mbtf = eng::findWithTag("marble");
   firstBposi = transform().position();
   showAppearEffect();
@@ -158,7 +153,7 @@ void BallTg::onMouseUp() {
   if (bowStringLinerenderer) bowStringLinerenderer->setEnabled(false);
   if (distance <= minDist) return;
 
-  const int mode = stageMode();
+  const int mode = Gcont::currentMode();
   if (mode != 11) {
     isShot = true;
     trggo = false;
@@ -186,7 +181,7 @@ void BallTg::onMouseUp() {
 
 void BallTg::eventCamera(eng::GameObject& marble) {
   eventCon* ec = eventCon::instance();
-  if (!ec || ec->eftcOx == 1 || oneOf(stageMode(), {0, 5, 10, 11, 333}) || !eng::find("inGaUi")) return;
+  if (!ec || ec->eftcOx == 1 || oneOf(Gcont::currentMode(), {0, 5, 10, 11, 333}) || !eng::find("inGaUi")) return;
   const int n = ecN != 0 ? ecN : eng::Random::global().rangeInclusive(0, 29);
   if (n == 3) ec->sideview = true;
   if (n == 2) ec->topview = true;
@@ -231,7 +226,7 @@ eng::GameObject* BallTg::nextMarble() {
 }
 
 eng::Routine BallTg::Release() {
-  const int mode = stageMode();
+  const int mode = Gcont::currentMode();
   Gcont* gc = Gcont::instance();
   if (mbtf) {
     releaseConstraints(*mbtf);

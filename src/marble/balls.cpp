@@ -202,7 +202,7 @@ void balls::onCollisionEnter(const eng::Collision& c) {
   eng::GameObject& self = gameObject();
   Gcont* gc = Gcont::instance();
   eventCon* ec = eventCon::instance();
-  const int mode = gc ? gc->con_mode : 0;
+  const int mode = Gcont::currentMode();
 
   vol = veloVol ? impactVolume(glm::length(c.relativeVelocity)) : 1.0f;
   if (other.compareTag("ground")) vol *= kGroundVolume;
@@ -361,7 +361,7 @@ void balls::onTriggerEnter(eng::Collider& collider) {
   eng::GameObject& other = collider.gameObject();
   eng::GameObject& self = gameObject();
   Gcont* gc = Gcont::instance();
-  const int mode = gc ? gc->con_mode : 0;
+  const int mode = Gcont::currentMode();
   const bool onMarbleLayer = self.layer() == kMarbleLayer;
 
   if (named(other, "rr_endCheck")) {

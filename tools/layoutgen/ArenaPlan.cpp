@@ -248,16 +248,6 @@ std::vector<Element> tutorial() {
   return out;
 }
 
-std::vector<Element> warpRide() {
-  std::vector<Element> out{controller(999, -1, 1)};
-  out.push_back(at("Canvas_warpScene", {0.0f, 0.0f, 0.0f}));
-  out.push_back(at("rr_Car", {0.0f, kTubeRadius, 0.0f}));
-  out.push_back(at("rr_Cylinder", {0.0f, 0.0f, 0.0f}));
-  out.push_back(at("VFX_kel_speedLine", {0.0f, kTubeRadius, 10.0f}));
-  out.push_back(at("rr_endCheck", {0.0f, kTubeRadius, 480.0f}));
-  return out;
-}
-
 }  // namespace
 
 void planArenaProfile(LayoutWriter& out, uint64_t seed) {

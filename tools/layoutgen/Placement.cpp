@@ -12,6 +12,15 @@ Element onTube(const Piece& p, const std::string& name, float zOffset) {
   return e;
 }
 
+std::vector<Element> warpRide() {
+  return {controller(999, -1, 1),
+          at("Canvas_warpScene", {0.0f, 0.0f, 0.0f}),
+          at("rr_Car", {0.0f, kTubeRadius, 0.0f}),
+          at("rr_Cylinder", {0.0f, 0.0f, 0.0f}),
+          at("VFX_kel_speedLine", {0.0f, kTubeRadius, 10.0f}),
+          at("rr_endCheck", {0.0f, kTubeRadius, 480.0f})};
+}
+
 void stalactiteSet(std::vector<Element>& out, eng::Vec3 marker, eng::Vec3 button, float yaw) {
   static const std::string kGroup = "set_stalactite";
   Element group = at(kGroup, marker);

@@ -44,6 +44,10 @@ inline Element perspectiveCamera(eng::Vec3 position, eng::Vec3 euler, float fov)
 // grouped so the switch finds its target among its siblings.
 void stalactiteSet(std::vector<Element>& out, eng::Vec3 marker, eng::Vec3 button, float yaw);
 
+// Stage "s0-1": the car carries the marble down a bare tube to the end
+// marker, which lands it on the warp's stage.
+std::vector<Element> warpRide();
+
 // A piece on the tube's inner wall: its up axis points at the tube's axis.
 Element onTube(const Piece& p, const std::string& name, float zOffset);
 

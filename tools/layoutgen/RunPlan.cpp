@@ -112,14 +112,10 @@ std::vector<Element> tutorial(eng::Random& rng) {
   return out;
 }
 
-std::vector<Element> warpRide() {
-  std::vector<Element> out{controller(999, -1, 1)};
-  out.push_back(at("Canvas_warpScene", {0.0f, 0.0f, 0.0f}));
-  out.push_back(at("rr_Car", {0.0f, kTubeRadius, 0.0f}));
-  out.push_back(at("rr_Cylinder", {0.0f, 0.0f, 0.0f}));
+// The run profile's warp ride follows the car and has ramps and gems on the way.
+std::vector<Element> runWarpRide() {
+  std::vector<Element> out = warpRide();
   out.push_back(at("vcamFollow_rr", {0.0f, 3.5f, -7.0f}, {12.0f, 0.0f, 0.0f}));
-  out.push_back(at("VFX_kel_speedLine", {0.0f, kTubeRadius, 10.0f}));
-  out.push_back(at("rr_endCheck", {0.0f, kTubeRadius, 480.0f}));
   for (float z = 40.0f; z < 440.0f; z += 70.0f) {
     out.push_back(at("rr_jumpRamp", {0.0f, 0.3f, z}));
     out.push_back(at("rr_gem", {0.0f, 2.5f, z + 15.0f}));
@@ -145,7 +141,7 @@ std::vector<Element> bossArena(int zone) {
 void planRunProfile(LayoutWriter& out, uint64_t seed) {
   eng::Random rng(seed);
   out.addStage(0, 0, tutorial(rng));
-  out.addStage(0, 1, warpRide());
+  out.addStage(0, 1, runWarpRide());
   for (int zone : {1, 2, 3, 4, 5, 6, 7, 8, 9, 999}) {
     const int count = zone == 5 || zone == 8 || zone == 999 ? 12 : 16;
     for (int n = 0; n < count; ++n) {

@@ -9,11 +9,10 @@
 #include "engine/physics/internal/BodyRecord.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderRecord.h"
+#include "engine/physics/internal/ProxyInfo.h"
 
 namespace eng::physics {
 namespace {
-
-const ProxyInfo* infoOf(const btCollisionObject* o) { return static_cast<const ProxyInfo*>(o->getUserPointer()); }
 
 bool before(ObjectId x, ObjectId y) { return x.slot != y.slot ? x.slot < y.slot : x.generation < y.generation; }
 

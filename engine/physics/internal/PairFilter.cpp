@@ -4,12 +4,11 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include "engine/physics/internal/ColliderRecord.h"
+#include "engine/physics/internal/ProxyInfo.h"
 #include "engine/physics/internal/WorldImpl.h"
 
 namespace eng::physics {
 namespace {
-
-const ProxyInfo* infoOf(const btCollisionObject* o) { return static_cast<const ProxyInfo*>(o->getUserPointer()); }
 
 bool partsMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
   const auto* ra = static_cast<const ColliderRecord*>(a->getUserPointer());

@@ -3,6 +3,8 @@
 // kept as its user pointer so neither has to reach into components.
 #include <cstdint>
 
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
 namespace eng {
 class GameObject;
 }
@@ -22,5 +24,7 @@ struct ProxyInfo {
   bool dynamic = false;   // a non-kinematic body's own shape
   uint64_t placedAt = 0;  // static scenery: the step before which code last put it in place
 };
+
+inline const ProxyInfo* infoOf(const btCollisionObject* o) { return static_cast<const ProxyInfo*>(o->getUserPointer()); }
 
 }  // namespace eng::physics

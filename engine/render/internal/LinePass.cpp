@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFloatsPerVertex = 8;  // position 3, colour 4, fog weight 1
 
-const char* const kVertex = R"(#version 330 core
+const char* const kLineVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in float aFog;
@@ -32,7 +32,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(
+const char* const kLineFragment = R"(
 in vec4 vColor;
 in float vDepth;
 in float vFog;
@@ -77,7 +77,7 @@ LinePass::~LinePass() {
 }
 
 bool LinePass::init(std::string& error) {
-  shader_.emplace("lines", kVertex, fragmentSource(kFragment));
+  shader_.emplace("lines", kLineVertex, fragmentSource(kLineFragment));
   if (!shader_->valid()) {
     error = shader_->error();
     return false;

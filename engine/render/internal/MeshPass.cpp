@@ -11,7 +11,7 @@ namespace eng::detail {
 
 namespace {
 
-const char* const kVertexBody = R"(
+const char* const kMeshVertexBody = R"(
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -99,7 +99,7 @@ auto batchKey(const MeshDraw& d) {
 }  // namespace
 
 bool MeshPass::build(Program& p, const char* name, const char* fragment, std::string& error) {
-  p.shader.emplace(name, instancedVertexShader(kVertexBody), fragmentSource(fragment));
+  p.shader.emplace(name, instancedVertexShader(kMeshVertexBody), fragmentSource(fragment));
   if (!p.shader->valid()) {
     error = p.shader->error();
     return false;

@@ -9,7 +9,7 @@
 namespace eng::detail {
 namespace {
 
-const char* const kVertexBody = R"(
+const char* const kOutlineVertexBody = R"(
 uniform vec2 uViewport;
 out vec4 vColor;
 out float vDepth;
@@ -26,7 +26,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(
+const char* const kOutlineFragment = R"(
 in vec4 vColor;
 in float vDepth;
 out vec4 fragColor;
@@ -38,7 +38,7 @@ auto hullKey(const MeshDraw& d) { return std::tuple(d.mirrored, d.mesh, d.range.
 }  // namespace
 
 bool OutlinePass::init(std::string& error) {
-  shader_.emplace("outline", instancedVertexShader(kVertexBody), fragmentSource(kFragment));
+  shader_.emplace("outline", instancedVertexShader(kOutlineVertexBody), fragmentSource(kOutlineFragment));
   if (!shader_->valid()) {
     error = shader_->error();
     return false;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFloatsPerParticle = 8;  // centre + size, colour
 
-const char* const kVertex = R"(#version 330 core
+const char* const kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec4 iCentreSize;
 layout(location = 1) in vec4 iColor;
 uniform mat4 uViewProj;
@@ -32,7 +32,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(
+const char* const kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
 in float vDepth;
@@ -79,7 +79,7 @@ ParticlePass::~ParticlePass() {
 }
 
 bool ParticlePass::init(std::string& error) {
-  shader_.emplace("particles", kVertex, fragmentSource(kFragment));
+  shader_.emplace("particles", kParticleVertex, fragmentSource(kParticleFragment));
   if (!shader_->valid()) {
     error = shader_->error();
     return false;

@@ -11,7 +11,7 @@ namespace {
 // The view ray is linear across the screen (forward + x * right + y * up, scaled by
 // the frustum), so the vertices work it out and the rasteriser interpolates it.
 // At z = w the triangle lies on the far plane and only fills what geometry left.
-const char* const kVertex = R"(#version 330 core
+const char* const kSkyVertex = R"(#version 330 core
 uniform vec3 uForward;
 uniform vec3 uRight;
 uniform vec3 uUp;
@@ -23,7 +23,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+const char* const kSkyFragment = R"(#version 330 core
 in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
@@ -46,7 +46,7 @@ SkyPass::SkyPass() { glGenVertexArrays(1, &vao_); }
 SkyPass::~SkyPass() { glDeleteVertexArrays(1, &vao_); }
 
 bool SkyPass::init(std::string& error) {
-  shader_.emplace("sky", kVertex, kFragment);
+  shader_.emplace("sky", kSkyVertex, kSkyFragment);
   if (!shader_->valid()) {
     error = shader_->error();
     return false;

@@ -98,7 +98,7 @@ TEST_F(RunCarTest, CarsOwnMoverDrivesOnlyOnceEnabled) {
   EXPECT_NEAR(car()->transform().position().z - z0, mover->direction.z, 0.6f);
 }
 
-struct MoverCase {
+struct KelMoverCase {
   const char* what;
   eng::Vec3 euler;
   eng::Vec3 direction;
@@ -106,10 +106,10 @@ struct MoverCase {
   eng::Vec3 wantPerSecond;
 };
 
-class KelMoverRates : public HazardTest, public ::testing::WithParamInterface<MoverCase> {};
+class KelMoverRates : public HazardTest, public ::testing::WithParamInterface<KelMoverCase> {};
 
 TEST_P(KelMoverRates, MovesInTheObjectsOwnAxesInGameTime) {
-  const MoverCase c = GetParam();
+  const KelMoverCase c = GetParam();
   eng::Time::setTimeScale(c.timeScale);
   eng::GameObject* obj = place("mover", {1, 2, 3}, c.euler);
   auto* m = obj->addComponent<Kel_mover>();
@@ -124,11 +124,11 @@ TEST_P(KelMoverRates, MovesInTheObjectsOwnAxesInGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KelMoverRates,
-                         ::testing::Values(MoverCase{"unturned", {0, 0, 0}, {0, 0, 2}, 1, {0, 0, 2}},
-                                           MoverCase{"turned right", {0, 90, 0}, {0, 0, 2}, 1, {2, 0, 0}},
-                                           MoverCase{"rolled", {0, 0, 90}, {1, 0, 0}, 1, {0, 1, 0}},
-                                           MoverCase{"scaled time", {0, 0, 0}, {0, 0, 2}, 1.5f, {0, 0, 3}},
-                                           MoverCase{"frozen", {0, 0, 0}, {0, 0, 2}, 0, {0, 0, 0}}));
+                         ::testing::Values(KelMoverCase{"unturned", {0, 0, 0}, {0, 0, 2}, 1, {0, 0, 2}},
+                                           KelMoverCase{"turned right", {0, 90, 0}, {0, 0, 2}, 1, {2, 0, 0}},
+                                           KelMoverCase{"rolled", {0, 0, 90}, {1, 0, 0}, 1, {0, 1, 0}},
+                                           KelMoverCase{"scaled time", {0, 0, 0}, {0, 0, 2}, 1.5f, {0, 0, 3}},
+                                           KelMoverCase{"frozen", {0, 0, 0}, {0, 0, 2}, 0, {0, 0, 0}}));
 
 TEST_F(RunCarTest, KelMoverMovesItsTargetAndStopsWhenTheTargetIsGone) {
   eng::GameObject* holder = place("holder", {0, 0, 0});

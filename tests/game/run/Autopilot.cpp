@@ -38,8 +38,6 @@ constexpr int kMaxShift = 2;
 constexpr int kAimSteps = 4;
 constexpr float kLookAhead = 45.0f;
 
-constexpr float kMarbleRadius = 0.5f;
-
 struct Avoidance {
   float cost;
   float clearance;    // across the tube, beyond touching

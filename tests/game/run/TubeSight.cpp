@@ -12,9 +12,8 @@
 namespace runbot {
 namespace {
 
-// The car's marble rides 4.95 from the axis and is 0.5 in radius.
+// The car's marble rides 4.95 from the axis.
 constexpr float kMarbleRide = 4.95f;
-constexpr float kMarbleRadius = 0.5f;
 // A turn of more than this between two looks is a spin, not a wobble.
 constexpr float kTurningDegrees = 0.05f;
 // How many looks back a piece's sweep across the tube is remembered: longer than a row's bob.

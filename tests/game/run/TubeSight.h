@@ -14,6 +14,9 @@
 
 namespace runbot {
 
+// The marble the car carries.
+inline constexpr float kMarbleRadius = 0.5f;
+
 struct Sighting {
   enum class Kind { hazard, gem, block };
   Kind kind = Kind::hazard;

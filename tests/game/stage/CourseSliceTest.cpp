@@ -9,12 +9,12 @@
 #include "engine/data/XmlDocument.h"
 #include "src/stage/LayoutRules.h"
 #include "src/stage/SceneObjectNames.h"
+#include "tests/game/stage/ShippedContent.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kAssets = fs::path(GLINTRUN_SOURCE_DIR) / "assets";
 
 struct DrawCase {
   int ladderTop;
@@ -88,20 +88,12 @@ TEST(CourseSkippedNames, OncePerStageObjectsAreNeverCopied) {
     EXPECT_FALSE(course::isSkippedName(name, present)) << name;
 }
 
-LayoutRules shippedRules() {
-  LayoutRules::NameSet templates;
-  for (const auto& e : fs::directory_iterator(kAssets / "templates")) templates.insert(e.path().stem().string());
-  SceneObjectNames::NameSet scene = SceneObjectNames::fromFile(kAssets / "scenes" / "game.json");
-  for (const char* n : {"Gcont", "MainCamera", "basic"}) scene.insert(n);
-  return LayoutRules(std::move(templates), [scene](std::string_view n) { return scene.count(std::string(n)) > 0; });
-}
-
 // Whatever a course build draws from the shipped run layout, each place of
 // the stretch copies something: every window of every edge draw cuts at least
 // one element out of every stage a zone can offer, and the fallback is there.
 TEST(ShippedCourseSlices, EveryWindowOfEveryDrawableStageCutsSomething) {
   const LayoutRules rules = shippedRules();
-  const eng::XmlDocument doc = eng::XmlDocument::load(kAssets / "layout" / "objPosi.xml");
+  const eng::XmlDocument doc = eng::XmlDocument::load(kShippedAssets / "layout" / "objPosi.xml");
   ASSERT_TRUE(doc.ok()) << doc.error().message();
   const auto followCamera = [] { return true; };
   for (int zone : course::kZones) {

@@ -7,24 +7,12 @@
 
 #include "src/stage/SceneObjectNames.h"
 #include "src/stage/StageId.h"
+#include "tests/game/stage/ShippedContent.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kAssets = fs::path(GLINTRUN_SOURCE_DIR) / "assets";
-
-LayoutRules::NameSet shippedTemplates() {
-  LayoutRules::NameSet names;
-  for (const auto& e : fs::directory_iterator(kAssets / "templates")) names.insert(e.path().stem().string());
-  return names;
-}
-
-LayoutRules shippedRules() {
-  SceneObjectNames::NameSet scene = SceneObjectNames::fromFile(kAssets / "scenes" / "game.json");
-  for (const char* n : {"Gcont", "MainCamera", "basic"}) scene.insert(n);
-  return LayoutRules(shippedTemplates(), [scene](std::string_view n) { return scene.count(std::string(n)) > 0; });
-}
 
 struct Shipped {
   const char* file;
@@ -39,7 +27,7 @@ class ShippedLayoutTest : public ::testing::TestWithParam<Shipped> {};
 TEST_P(ShippedLayoutTest, EveryStageAndItsBaseReadCleanly) {
   const Shipped& s = GetParam();
   const LayoutRules rules = shippedRules();
-  const eng::XmlDocument doc = eng::XmlDocument::load(kAssets / "layout" / s.file);
+  const eng::XmlDocument doc = eng::XmlDocument::load(kShippedAssets / "layout" / s.file);
   ASSERT_TRUE(doc.ok()) << doc.error().message();
   const LayoutCheckReport report = LayoutChecker(rules, s.profile).check(doc);
   for (const LayoutProblem& p : report.problems) ADD_FAILURE() << p.format(s.file);

@@ -12,16 +12,16 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/EngineTypes.h"
 #include "src/registry.h"
+#include "tests/game/stage/ShippedContent.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kAssets = fs::path(GLINTRUN_SOURCE_DIR) / "assets";
 
 std::vector<fs::path> templateFiles() {
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(kAssets / "templates"))
+  for (const auto& e : fs::directory_iterator(kShippedAssets / "templates"))
     if (e.path().extension() == ".json") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   return files;
@@ -30,7 +30,7 @@ std::vector<fs::path> templateFiles() {
 class TemplateFileTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    eng::Resources::setRoot(kAssets);
+    eng::Resources::setRoot(kShippedAssets);
     eng::registerEngineTypes();
     // Templates carry the game's own behaviours too.
     game::registerGameTypes();
@@ -71,7 +71,7 @@ TEST_F(TemplateFileTest, TagsAndLayersTheGameLooksFor) {
                         {"boss_basic", "boss", 0}, {"eventScene", "eventScene", 0}, {"rr_Cylinder", "ground", 17}};
   eng::Scene library("templates", false);
   for (const Want& w : wants) {
-    eng::GameObject* root = eng::SceneLoader::loadTemplate(library, kAssets / "templates" / (std::string(w.name) + ".json"));
+    eng::GameObject* root = eng::SceneLoader::loadTemplate(library, kShippedAssets / "templates" / (std::string(w.name) + ".json"));
     EXPECT_EQ(root->tag(), w.tag) << w.name;
     EXPECT_EQ(root->layer(), w.layer) << w.name;
   }
