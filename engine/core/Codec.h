@@ -5,6 +5,8 @@
 //   Codec<T>::fromJson(T&, const Json&, LoadContext&)   (ctx.fail on bad data)
 //   Codec<T>::remap(T&, const RemapTable&)              (references only)
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -52,7 +54,12 @@ template <class T> struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !st
     }
     if (j.is_number_float()) {
       const double d = j.get<double>();
-      if (d == static_cast<double>(static_cast<long long>(d))) {
+      if (std::isfinite(d) && std::trunc(d) == d) {
+        // Converting a value outside T's range is undefined, so check first;
+        // 2^digits is the first whole number above T's maximum.
+        if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
+            d >= std::ldexp(1.0, std::numeric_limits<T>::digits))
+          ctx.fail("integer out of range");
         v = static_cast<T>(d);
         return;
       }
