@@ -1,7 +1,8 @@
 // The numbered stage list with 10,000 entries (the stage counter's whole
 // range) at 540x960: the time from opening the list until it has scrolled to
-// the current stage, and the interface's cost per frame (layout and draw
-// list) while the list scrolls one wheel step every frame.
+// the current stage, the whole frame (update, layout and draw list) while the
+// list makes its remaining entries, and the interface's cost per frame
+// (layout and draw list) while the list scrolls one wheel step every frame.
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -146,6 +147,36 @@ void BM_OpenTenThousandEntryList(benchmark::State& state) {
   state.counters["frames"] = frames + 1;
 }
 BENCHMARK(BM_OpenTenThousandEntryList)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Whole frames from the opening until every entry exists.
+void BM_FramesWhileTheListFills(benchmark::State& state) {
+  std::vector<double> ms;
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto list = std::make_unique<StageList>();
+    eng::RenderFrame frame;
+    state.ResumeTiming();
+    list->panel->setActive(true);
+    frames = 0;
+    while (list->content->transform().childCount() < kEntries && frames < 1000) {
+      const auto start = Clock::now();
+      StageList::frame();
+      eng::UiSystem::layout(kScreen);
+      frame.clear();
+      eng::appendInterface(frame, kScreen);
+      benchmark::DoNotOptimize(frame.items.data());
+      ms.push_back(msSince(start));
+      ++frames;
+    }
+    state.PauseTiming();
+    list.reset();
+    state.ResumeTiming();
+  }
+  report(state, ms);
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_FramesWhileTheListFills)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One interface frame while the list scrolls: layout and the draw list.
 void BM_ScrollTenThousandEntryList(benchmark::State& state) {

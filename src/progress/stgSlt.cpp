@@ -27,6 +27,9 @@ constexpr int kStarStep = 5;
 constexpr float kArrived = 0.1f;
 // Rows kept active before the viewport has been laid out once.
 constexpr int kRowsBeforeLayout = 12;
+// Entries made per frame beyond those in view; a list of a few hundred
+// stages is made whole while it is built.
+constexpr int kEntriesPerFrame = 256;
 
 struct StarPlace {
   const char* name;
@@ -50,6 +53,23 @@ int topStage() {
 void setInteractable(eng::GameObject& e, bool on) {
   if (auto* b = e.getComponent<eng::Button>()) b->interactable = on;
 }
+
+// Copies of a shown template would start shown; the list shows its own rows.
+class HiddenWhileCopying {
+public:
+  explicit HiddenWhileCopying(eng::GameObject* original)
+      : shown_(original && original->activeSelf() ? original : nullptr) {
+    if (shown_) shown_->setActive(false);
+  }
+  ~HiddenWhileCopying() {
+    if (shown_) shown_->setActive(true);
+  }
+  HiddenWhileCopying(const HiddenWhileCopying&) = delete;
+  HiddenWhileCopying& operator=(const HiddenWhileCopying&) = delete;
+
+private:
+  eng::GameObject* shown_;
+};
 
 }  // namespace
 
@@ -84,34 +104,52 @@ void stgSlt::makeEntries(StarRule rule) {
   if (auto* rt = gameObject().getComponent<eng::RectTransform>()) rt->sizeDelta.y = rows_.contentHeight();
 
   eng::SettingsStore& st = eng::playerPrefs();
-  const int top = topStage();
-  // Entries start hidden and are shown once near the viewport.
-  const bool templateShown = pref->activeSelf();
-  if (templateShown) pref->setActive(false);
-  entries_.clear();
-  entries_.reserve(static_cast<size_t>(rows_.count));
-  for (int i = 0; i < rows_.count; ++i) {
-    eng::GameObject* e = eng::instantiate(*pref, &transform());
-    const std::string number = std::to_string(i);
-    e->setName(number);
-    if (auto* t = e->getComponentInChildren<eng::Text>(true)) t->text = number;
-    if (auto* rt = e->getComponent<eng::RectTransform>()) rt->anchoredPosition = {0, -rows_.rowTop(i)};
-    numb = e;
-    entries_.emplace_back(e);
-
-    if (i != 0 && i % kStarStep == 0) {
-      if (i <= top) addStarRow(*e, rule);
-      if (rule == StarRule::granting && st.getInt(prefs::kCalcuStar) == 0 && i < top) {
-        st.setInt(prefs::kStars, saturatingAdd(st.getInt(prefs::kStars), 1));
-        st.setInt(prefs::stars(i), 1);
-      }
-      lightStars(*e, starValue(i), rule);
+  builtRule_ = rule;
+  builtTop_ = topStage();
+  enabledTop_ = -1;
+  nextMissing_ = 0;
+  entries_.assign(static_cast<size_t>(rows_.count), {});
+  made_.assign(static_cast<size_t>(rows_.count), false);
+  starValues_.assign(static_cast<size_t>(rows_.count / kStarStep + 1), 0);
+  for (int i = kStarStep; i < rows_.count; i += kStarStep) {
+    if (rule == StarRule::granting && st.getInt(prefs::kCalcuStar) == 0 && i < builtTop_) {
+      st.setInt(prefs::kStars, saturatingAdd(st.getInt(prefs::kStars), 1));
+      st.setInt(prefs::stars(i), 1);
     }
-    if (i > top) setInteractable(*e, false);
+    const int value = starValue(i);
+    starValues_[static_cast<size_t>(i / kStarStep)] = static_cast<signed char>(value >= 1 && value <= 3 ? value : 0);
   }
-  if (templateShown) pref->setActive(true);
   shown_ = {};
   showRowsInView();
+  makeMissing(kEntriesPerFrame);
+}
+
+eng::GameObject* stgSlt::makeEntry(int i) {
+  eng::GameObject* e = eng::instantiate(*pref, &transform());
+  const std::string number = std::to_string(i);
+  e->setName(number);
+  if (auto* t = e->getComponentInChildren<eng::Text>(true)) t->text = number;
+  if (auto* rt = e->getComponent<eng::RectTransform>()) rt->anchoredPosition = {0, -rows_.rowTop(i)};
+  if (i == rows_.count - 1) numb = e;
+  if (i != 0 && i % kStarStep == 0) {
+    if (i <= builtTop_) addStarRow(*e, builtRule_);
+    lightStars(*e, starValues_[static_cast<size_t>(i / kStarStep)], builtRule_);
+  }
+  if (i > builtTop_) setInteractable(*e, false);
+  if (i <= enabledTop_) setInteractable(*e, true);
+  entries_[static_cast<size_t>(i)] = e;
+  made_[static_cast<size_t>(i)] = true;
+  return e;
+}
+
+void stgSlt::makeMissing(int budget) {
+  if (!pref) return;
+  const HiddenWhileCopying hidden(pref.get());
+  for (; budget > 0 && nextMissing_ < rows_.count; ++nextMissing_) {
+    if (made_[static_cast<size_t>(nextMissing_)]) continue;
+    makeEntry(nextMissing_);
+    --budget;
+  }
 }
 
 void stgSlt::addStarRow(eng::GameObject& e, StarRule rule) {
@@ -166,6 +204,7 @@ eng::Routine stgSlt::stgnmdpp() {
   co_await eng::waitEndOfFrame();
   if (!mkslt) co_return;
   const int top = topStage();
+  enabledTop_ = std::max(enabledTop_, top);
   for (int i = 0; i <= top && i < static_cast<int>(entries_.size()); ++i)
     if (entries_[static_cast<size_t>(i)]) setInteractable(*entries_[static_cast<size_t>(i)], true);
   scrollStep();
@@ -185,8 +224,12 @@ void stgSlt::mksts() {
   lightStars(*e, starValue(ec->stgn), StarRule::quiet);
 }
 
-eng::GameObject* stgSlt::entry(int stage) const {
+eng::GameObject* stgSlt::entry(int stage) {
   if (stage < 0 || stage >= static_cast<int>(entries_.size())) return nullptr;
+  if (!made_[static_cast<size_t>(stage)] && pref) {
+    const HiddenWhileCopying hidden(pref.get());
+    makeEntry(stage);
+  }
   return entries_[static_cast<size_t>(stage)].get();
 }
 
@@ -206,7 +249,10 @@ bool stgSlt::scrollStep() {
   return true;
 }
 
-void stgSlt::update() { showRowsInView(); }
+void stgSlt::update() {
+  showRowsInView();
+  makeMissing(kEntriesPerFrame);
+}
 
 void stgSlt::showRowsInView() {
   if (entries_.empty()) return;
@@ -227,8 +273,12 @@ void stgSlt::showRowsInView() {
   if (want.first == shown_.first && want.last == shown_.last) return;
   for (int i = shown_.first; i <= shown_.last; ++i)
     if (!want.contains(i) && entries_[static_cast<size_t>(i)]) entries_[static_cast<size_t>(i)]->setActive(false);
-  for (int i = want.first; i <= want.last; ++i)
-    if (!shown_.contains(i) && entries_[static_cast<size_t>(i)]) entries_[static_cast<size_t>(i)]->setActive(true);
+  const HiddenWhileCopying hidden(pref.get());
+  for (int i = want.first; i <= want.last; ++i) {
+    if (shown_.contains(i)) continue;
+    if (!made_[static_cast<size_t>(i)] && pref) makeEntry(i);
+    if (eng::GameObject* e = entries_[static_cast<size_t>(i)].get()) e->setActive(true);
+  }
   shown_ = want;
 }
 

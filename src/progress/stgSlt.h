@@ -3,7 +3,9 @@
 // controller's stage count, greyed beyond the top stage reached, a row of
 // three stars on every fifth stage, scrolled so that the current stage sits
 // at the height of the marker "mdpo". Built once per scene load; reopening
-// only re-enables reached entries and scrolls.
+// only re-enables reached entries and scrolls. A long list makes the rows
+// near the viewport first and the rest a batch per frame, each by the rules
+// in force when the list was built, so opening costs the same at any length.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,8 +44,9 @@ public:
   eng::Routine stgnmdpp();
   void mksts();
 
-  // The entry of that stage counter, or null when the list has none.
-  eng::GameObject* entry(int stage) const;
+  // The entry of that stage counter, made now if the list has not made it
+  // yet; null when the list has none.
+  eng::GameObject* entry(int stage);
 
   static void reflect(eng::TypeBuilder<stgSlt>& b);
 
@@ -53,6 +56,9 @@ private:
 
   void firstStart();
   void makeEntries(StarRule rule);
+  eng::GameObject* makeEntry(int stage);
+  // Makes up to `budget` of the entries not yet made, in stage order.
+  void makeMissing(int budget);
   void addStarRow(eng::GameObject& e, StarRule rule);
   static void lightStars(eng::GameObject& e, int value, StarRule rule);
   // Moves the list so the current stage's entry comes to the marker; false
@@ -64,7 +70,14 @@ private:
 
   StageListRows rows_;
   std::vector<eng::Ref<eng::GameObject>> entries_;
+  std::vector<bool> made_;
   RowSpan shown_;
+  // What the list was built with, for entries made after the build.
+  StarRule builtRule_ = StarRule::quiet;
+  int builtTop_ = 0;
+  int enabledTop_ = -1;                  // entries up to here were re-enabled since
+  std::vector<signed char> starValues_;  // per fifth stage, read at the build
+  int nextMissing_ = 0;                  // no entry below this one is missing
 };
 
 }  // namespace game

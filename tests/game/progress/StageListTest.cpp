@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "src/game/PrefKeys.h"
 #include "src/game/eventCon.h"
 #include "src/progress/stgSlt.h"
 #include "src/progress/stgsel.h"
@@ -61,6 +62,7 @@ protected:
     frames(4);
   }
   eng::GameObject* entry(int n) const { return list->entry(n); }
+  int made() const { return list->transform().childCount(); }
   eng::Color star(int n, const char* which) const {
     return entry(n)->child(which)->getComponent<eng::Image>()->color;
   }
@@ -159,6 +161,38 @@ TEST_F(StageListTest, OnlyRowsNearTheViewAreActiveAndTheyFollowTheScroll) {
   EXPECT_FALSE(entry(399)->activeSelf());
   EXPECT_EQ(entry(0)->getComponentInChildren<eng::Text>(true)->text, "0");
   EXPECT_NEAR(entry(300)->transform().position().y, markerHeight(), 0.1f);
+}
+
+// A long list makes the rows in view at once and the rest over the next
+// frames; a row made late follows what the list was built with, not what
+// changed since.
+TEST_F(StageListTest, ALongListMakesItsRowsInViewFirstAndTheRestByTheRulesOfItsBuild) {
+  list->allstg = 10000;
+  ec->stgnTop = 5000;
+  ec->stgn = 4000;
+  eng::playerPrefs().setInt(game::prefs::kCalcuStar, 1);  // the one-time grant is behind us
+  eng::playerPrefs().setInt(game::prefs::stars(4005), 3);
+  panel->setActive(true);
+  frames(1);
+  ASSERT_LT(made(), 1000);
+  EXPECT_TRUE(list->gameObject().child("4000")->activeSelf());
+
+  eng::playerPrefs().setInt(game::prefs::stars(4010), 3);
+  ec->stgnTop = 9000;
+  EXPECT_EQ(star(4005, "3"), eng::Color(1, 1, 1, 1));
+  EXPECT_NE(star(4010, "3"), eng::Color(1, 1, 1, 1)) << "read after the build";
+  EXPECT_EQ(entry(5005)->child("1"), nullptr) << "beyond the top when built";
+  EXPECT_FALSE(interactable(entry(5001)));
+  list->stgnmdp();
+  frames(2);
+  EXPECT_TRUE(interactable(entry(5001))) << "made before the re-enable";
+  EXPECT_TRUE(interactable(entry(8999))) << "made after it";
+  EXPECT_FALSE(interactable(entry(9001)));
+
+  frames(60);
+  EXPECT_EQ(made(), 10000);
+  EXPECT_EQ(eng::find("stgSltContent/9999/Text")->getComponent<eng::Text>()->text, "9999");
+  EXPECT_EQ(entry(4000), list->gameObject().child("4000"));
 }
 
 }  // namespace
