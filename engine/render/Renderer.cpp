@@ -61,7 +61,8 @@ struct Renderer::Impl {
   explicit Impl(RenderContext& ctx) : context(ctx) {}
 
   bool init(std::string& error) {
-    return meshes.init(error) && outlines.init(error) && sky.init(error) && particles.init(error) &&
+    white = Texture::white();
+    return meshes.init(*white, error) && outlines.init(error) && sky.init(error) && particles.init(*white, error) &&
            lines.init(error);
   }
 
@@ -74,6 +75,7 @@ struct Renderer::Impl {
 
   RenderContext& context;
   detail::FrameTarget target;
+  std::unique_ptr<Texture> white;  // bound for draws without a texture
   detail::MeshPass meshes;
   detail::OutlinePass outlines;
   detail::SkyPass sky;

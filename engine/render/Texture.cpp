@@ -43,6 +43,18 @@ std::unique_ptr<Texture> Texture::fromPixels(int width, int height, const std::u
   return std::unique_ptr<Texture>(new Texture(id, width, height));
 }
 
+std::unique_ptr<Texture> Texture::white() {
+  const std::uint8_t pixel[4] = {255, 255, 255, 255};
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return std::unique_ptr<Texture>(new Texture(id, 1, 1));
+}
+
 std::unique_ptr<Texture> Texture::fromImage(const ImageData& image, std::string* error) {
   return fromPixels(image.width, image.height, image.rgba.data(), image.rgba.size(), error);
 }

@@ -17,6 +17,11 @@ public:
   static std::unique_ptr<Texture> fromPixels(int width, int height, const std::uint8_t* rgba, std::size_t byteCount,
                                              std::string* error = nullptr);
   static std::unique_ptr<Texture> fromImage(const ImageData& image, std::string* error = nullptr);
+  // One white pixel, sampled nearest: bound where a draw has no texture, so
+  // shaders sample it at almost no cost instead of branching around sampling.
+  // A software rasteriser runs both sides of such a branch, and the sampler of
+  // whatever texture was bound last with them.
+  static std::unique_ptr<Texture> white();
 
   ~Texture();
   Texture(const Texture&) = delete;

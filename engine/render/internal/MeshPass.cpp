@@ -38,7 +38,6 @@ in vec4 vColor;
 in vec4 vExtra;
 in float vDepth;
 uniform sampler2D uTexture;
-uniform bool uTextured;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -46,7 +45,7 @@ uniform vec3 uCameraPos;
 uniform bool uDoubleSided;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = uTextured ? texture(uTexture, vUv) * vColor : vColor;
+  vec4 albedo = texture(uTexture, vUv) * vColor;
   vec3 n = normalize(vNormal);
   if (uDoubleSided && !gl_FrontFacing) n = -n;
   vec3 c = albedo.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0)) + vExtra.rgb;
@@ -67,10 +66,9 @@ in vec4 vColor;
 in vec4 vExtra;
 in float vDepth;
 uniform sampler2D uTexture;
-uniform bool uTextured;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = uTextured ? texture(uTexture, vUv) * vColor : vColor;
+  vec4 albedo = texture(uTexture, vUv) * vColor;
   fragColor = vec4(applyFog(albedo.rgb + vExtra.rgb, vDepth), albedo.a);
 }
 )";
@@ -80,10 +78,9 @@ const char* const kPlainFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform bool uTextured;
 out vec4 fragColor;
 void main() {
-  fragColor = uTextured ? texture(uTexture, vUv) * vColor : vColor;
+  fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
 
@@ -116,11 +113,11 @@ bool MeshPass::build(Program& p, const char* name, const char* fragment, std::st
   p.fogColor = s.location("uFogColor");
   p.fogRange = s.location("uFogRange");
   p.doubleSided = s.location("uDoubleSided");
-  p.textured = s.location("uTextured");
   return true;
 }
 
-bool MeshPass::init(std::string& error) {
+bool MeshPass::init(const Texture& white, std::string& error) {
+  white_ = &white;
   return build(lit_, "lit", kLitFragment, error) && build(unlit_, "unlit", kUnlitFragment, error) &&
          build(plain_, "plain", kPlainFragment, error);
 }
@@ -198,9 +195,7 @@ void MeshPass::draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, c
     if (d.doubleSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     glFrontFace(d.mirrored ? GL_CCW : GL_CW);
-    // Sampling costs on a software rasteriser; untextured materials skip it.
-    glUniform1i(p->textured, d.texture != nullptr);
-    if (d.texture) d.texture->bind(0);
+    (d.texture ? d.texture : white_)->bind(0);
     d.mesh->bind();
     instances_.bindAt(first);
     d.mesh->drawInstanced(d.range, static_cast<int>(last - first));

@@ -35,7 +35,8 @@ struct MeshDraw {
 
 class MeshPass {
 public:
-  bool init(std::string& error);
+  // `white` is bound for draws without a texture; it outlives the pass.
+  bool init(const Texture& white, std::string& error);
   void drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env, RenderStats& stats);
   void drawTransparent(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
                        RenderStats& stats);
@@ -44,7 +45,7 @@ private:
   struct Program {
     std::optional<Shader> shader;
     int viewProj = -1, view = -1, texture = -1, lightDir = -1, lightColor = -1, ambient = -1, cameraPos = -1,
-        fog = -1, fogColor = -1, fogRange = -1, doubleSided = -1, textured = -1;
+        fog = -1, fogColor = -1, fogRange = -1, doubleSided = -1;
   };
   bool build(Program& p, const char* name, const char* fragment, std::string& error);
   void draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env, RenderStats& stats);
@@ -52,6 +53,7 @@ private:
   Program lit_;
   Program unlit_;
   Program plain_;
+  const Texture* white_ = nullptr;
   InstanceBuffer instances_;
   std::vector<MeshInstance> staging_;
 };

@@ -78,7 +78,8 @@ ParticlePass::~ParticlePass() {
   glDeleteBuffers(1, &vbo_);
 }
 
-bool ParticlePass::init(std::string& error) {
+bool ParticlePass::init(const Texture& white, std::string& error) {
+  white_ = &white;
   shader_.emplace("particles", kParticleVertex, fragmentSource(kParticleFragment));
   if (!shader_->valid()) {
     error = shader_->error();
@@ -145,7 +146,8 @@ void ParticlePass::draw(const std::vector<ParticleDraw>& draws, const CameraPass
     if (d.batch->additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUniform1i(textured_, d.texture != nullptr);
-    if (d.texture) d.texture->bind(0);
+    // Untextured particles skip sampling, but the cost of the sampler bound still counts.
+    (d.texture ? d.texture : white_)->bind(0);
     // Re-point the instance attributes at this batch's first particle.
     for (unsigned loc = 0; loc < 2; ++loc)
       glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, kFloatsPerParticle * sizeof(float),

@@ -26,12 +26,14 @@ public:
   ParticlePass(const ParticlePass&) = delete;
   ParticlePass& operator=(const ParticlePass&) = delete;
 
-  bool init(std::string& error);
+  // `white` is bound for untextured particles; it outlives the pass.
+  bool init(const Texture& white, std::string& error);
   void draw(const std::vector<ParticleDraw>& draws, const CameraPass& cam, const Environment& env,
             RenderStats& stats);
 
 private:
   std::optional<Shader> shader_;
+  const Texture* white_ = nullptr;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   int viewProj_ = -1, view_ = -1, right_ = -1, up_ = -1, texture_ = -1, textured_ = -1, fog_ = -1, fogColor_ = -1,
