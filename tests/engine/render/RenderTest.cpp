@@ -407,6 +407,26 @@ TEST_F(RenderTest, TextureOriginIsThePicturesBottomLeft) {
   EXPECT_TRUE(near(at(img, 405, 720), {255, 255, 255}, 4)) << str(at(img, 405, 720));
 }
 
+// An untextured draw must not pick up the texture a draw before it left bound.
+TEST_F(RenderTest, AnUntexturedDrawShowsItsColourAfterATexturedOne) {
+  auto red = std::make_shared<eng::ImageData>();
+  red->width = red->height = 1;
+  red->rgba = {255, 0, 0, 255};
+  RenderFrame frame;
+  frame.cameras.push_back(cameraAt({0, 0, -1}));
+  frame.cameras[0].projection = eng::Projection::Orthographic;
+  frame.cameras[0].orthographicSize = 0.5f;
+  DrawItem q = item(share(eng::primitives::quad({0.5625f, 1})), trs({0, 0, 0}), {1, 1, 1, 1}, false);
+  q.material.texture = red;
+  frame.items.push_back(q);
+  ASSERT_TRUE(near(at(draw(frame), 270, 480), {255, 0, 0}, 4));
+
+  frame.items[0].material.texture = nullptr;
+  frame.items[0].material.color = {1, 1, 0, 1};
+  const eng::RgbImage img = draw(frame);
+  EXPECT_TRUE(near(at(img, 270, 480), {255, 255, 0}, 4)) << str(at(img, 270, 480));
+}
+
 TEST_F(RenderTest, BrokenMeshIsSkippedAndReportedOnce) {
   eng::MeshData bad = eng::primitives::box();
   bad.indices[5] = 1000;
