@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -143,7 +144,7 @@ eng::GameObject* stgSlt::makeEntry(int i) {
 }
 
 void stgSlt::makeMissing(int budget) {
-  if (!pref) return;
+  if (!pref || nextMissing_ >= rows_.count) return;
   const HiddenWhileCopying hidden(pref.get());
   for (; budget > 0 && nextMissing_ < rows_.count; ++nextMissing_) {
     if (made_[static_cast<size_t>(nextMissing_)]) continue;
@@ -273,10 +274,13 @@ void stgSlt::showRowsInView() {
   if (want.first == shown_.first && want.last == shown_.last) return;
   for (int i = shown_.first; i <= shown_.last; ++i)
     if (!want.contains(i) && entries_[static_cast<size_t>(i)]) entries_[static_cast<size_t>(i)]->setActive(false);
-  const HiddenWhileCopying hidden(pref.get());
+  std::optional<HiddenWhileCopying> hidden;
   for (int i = want.first; i <= want.last; ++i) {
     if (shown_.contains(i)) continue;
-    if (!made_[static_cast<size_t>(i)] && pref) makeEntry(i);
+    if (!made_[static_cast<size_t>(i)] && pref) {
+      if (!hidden) hidden.emplace(pref.get());
+      makeEntry(i);
+    }
     if (eng::GameObject* e = entries_[static_cast<size_t>(i)].get()) e->setActive(true);
   }
   shown_ = want;
