@@ -73,6 +73,22 @@ const glm::vec4 kSkyHorizon{0.6f, 0.6f, 0.6f, 1};
 const glm::vec4 kSkyBottom{0.7f, 0.1f, 0.7f, 1};
 const glm::vec4 kFog{0.5f, 0.5f, 0.5f, 1};
 
+// An unlit white quad filling the screen, textured with a `side` × `side`
+// picture (RGBA rows, top row first).
+RenderFrame pictureFillingTheScreen(int side, std::vector<std::uint8_t> rgba) {
+  auto picture = std::make_shared<eng::ImageData>();
+  picture->width = picture->height = side;
+  picture->rgba = std::move(rgba);
+  RenderFrame frame;
+  frame.cameras.push_back(cameraAt({0, 0, -1}));
+  frame.cameras[0].projection = eng::Projection::Orthographic;
+  frame.cameras[0].orthographicSize = 0.5f;
+  DrawItem q = item(share(eng::primitives::quad({0.5625f, 1})), trs({0, 0, 0}), {1, 1, 1, 1}, false);
+  q.material.texture = picture;
+  frame.items.push_back(q);
+  return frame;
+}
+
 class RenderTest : public render_test::OffscreenGl {
 protected:
   eng::RgbImage draw(const RenderFrame& frame) {
@@ -389,17 +405,8 @@ TEST_F(RenderTest, MismatchedPerPointListsFallBackToTheSharedValue) {
 
 TEST_F(RenderTest, TextureOriginIsThePicturesBottomLeft) {
   // Top row red, green; bottom row blue, white.
-  auto picture = std::make_shared<eng::ImageData>();
-  picture->width = picture->height = 2;
-  picture->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-  RenderFrame frame;
-  frame.cameras.push_back(cameraAt({0, 0, -1}));
-  frame.cameras[0].projection = eng::Projection::Orthographic;
-  frame.cameras[0].orthographicSize = 0.5f;
-  DrawItem q = item(share(eng::primitives::quad({0.5625f, 1})), trs({0, 0, 0}), {1, 1, 1, 1}, false);
-  q.material.texture = picture;
-  frame.items.push_back(q);
-  const eng::RgbImage img = draw(frame);
+  const eng::RgbImage img =
+      draw(pictureFillingTheScreen(2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
   // The quad fills the screen; sample the centres of its four texels.
   EXPECT_TRUE(near(at(img, 135, 240), {255, 0, 0}, 4)) << str(at(img, 135, 240));
   EXPECT_TRUE(near(at(img, 405, 240), {0, 255, 0}, 4)) << str(at(img, 405, 240));
@@ -409,16 +416,7 @@ TEST_F(RenderTest, TextureOriginIsThePicturesBottomLeft) {
 
 // An untextured draw must not pick up the texture a draw before it left bound.
 TEST_F(RenderTest, AnUntexturedDrawShowsItsColourAfterATexturedOne) {
-  auto red = std::make_shared<eng::ImageData>();
-  red->width = red->height = 1;
-  red->rgba = {255, 0, 0, 255};
-  RenderFrame frame;
-  frame.cameras.push_back(cameraAt({0, 0, -1}));
-  frame.cameras[0].projection = eng::Projection::Orthographic;
-  frame.cameras[0].orthographicSize = 0.5f;
-  DrawItem q = item(share(eng::primitives::quad({0.5625f, 1})), trs({0, 0, 0}), {1, 1, 1, 1}, false);
-  q.material.texture = red;
-  frame.items.push_back(q);
+  RenderFrame frame = pictureFillingTheScreen(1, {255, 0, 0, 255});
   ASSERT_TRUE(near(at(draw(frame), 270, 480), {255, 0, 0}, 4));
 
   frame.items[0].material.texture = nullptr;
