@@ -72,6 +72,9 @@ void FrameLoop::runFrame(float realDeltaSeconds) {
   timings_.renderMs = msSince(t0);
 
   RoutineScheduler::instance().resumeEndOfFrame();
+  t0 = Clock::now();
+  run(FramePhase::Present);
+  timings_.renderMs += msSince(t0);
   Scene::active().processDestroys();
   run(FramePhase::FrameEnd);
   Time::endFrame();

@@ -1,19 +1,20 @@
 #pragma once
 // One frame, top to bottom: input, fixed steps (physics and contacts),
 // pending Starts, Update, timed routines, animation, cameras, render,
-// end-of-frame routines, deferred destroys, frame end. Engine modules hook
+// end-of-frame routines (which still see the drawn frame), present, deferred
+// destroys, frame end. Engine modules hook
 // into the phases; the loop itself knows none of them.
 #include <functional>
 #include <vector>
 
 namespace eng {
 
-enum class FramePhase { Input, FixedStep, Animate, Cameras, Render, FrameEnd, Count };
+enum class FramePhase { Input, FixedStep, Animate, Cameras, Render, Present, FrameEnd, Count };
 
 struct FrameTimings {
   double updateMs = 0;   // starts, Update and resumed routines
   double physicsMs = 0;  // fixed steps with their contact callbacks
-  double renderMs = 0;   // animation, cameras and drawing
+  double renderMs = 0;   // animation, cameras, drawing and presenting
   double frameMs = 0;    // the whole frame, input to the end-of-frame work
 };
 

@@ -170,6 +170,7 @@ bool AppHost::start() {
   FrameLoop& loop = FrameLoop::instance();
   hooks_.push_back(loop.addHook(FramePhase::Input, [] { PointerRouting::dispatch(); }, 100));
   hooks_.push_back(loop.addHook(FramePhase::Render, [this] { drawAndCapture(); }, 100));
+  hooks_.push_back(loop.addHook(FramePhase::Present, [this] { presentDrawn(); }, 100));
   hooks_.push_back(loop.addHook(FramePhase::FrameEnd, [] { playerPrefs().flushIfDirty(); }, 100));
   return true;
 }
@@ -266,6 +267,10 @@ void AppHost::drawAndCapture() {
       log::error("screenshot {} could not be written", pendingShot_->string());
     pendingShot_.reset();
   }
+}
+
+void AppHost::presentDrawn() {
+  if (!drewFrame_) return;
   context_->present();
   // An offscreen drawable has no swap to wait on: without a finish the driver
   // runs ahead and keeps the memory of every frame still in flight.

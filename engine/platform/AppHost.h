@@ -86,6 +86,8 @@ public:
 
 private:
   void drawAndCapture();
+  // After the end-of-frame routines, which may still capture the drawn frame.
+  void presentDrawn();
 
   HostOptions options_;
   std::filesystem::path dataDir_;

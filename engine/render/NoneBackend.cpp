@@ -14,11 +14,13 @@ public:
   bool hasGl() const override { return false; }
   glm::ivec2 drawableSize() const override { return size_; }
   void setSize(glm::ivec2 size) override { size_ = glm::max(size, glm::ivec2(1)); }
-  void present() override {}
+  void present() override { ++presents_; }
+  std::uint64_t presents() const override { return presents_; }
   SDL_Window* window() const override { return nullptr; }
 
 private:
   glm::ivec2 size_{1, 1};
+  std::uint64_t presents_ = 0;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The surface the renderer draws to: an SDL window with a GL 3.3 core context, the
 // same path on SDL's offscreen driver (a real GL context without a display), or no
 // GL at all for pure simulation. One backend per file.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ public:
   virtual void setSize(glm::ivec2 size) = 0;
   // Shows the drawn frame; does nothing without a window.
   virtual void present() = 0;
+  // How many times present() was called.
+  virtual std::uint64_t presents() const = 0;
   // Null for the none backend.
   virtual SDL_Window* window() const = 0;
 };

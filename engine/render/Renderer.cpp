@@ -58,7 +58,7 @@ struct ShownKeyHash {
 }  // namespace
 
 struct Renderer::Impl {
-  explicit Impl(RenderContext& ctx) : context(ctx) {}
+  explicit Impl(RenderContext& ctx) : context(ctx), target(ctx.backend() != RenderBackend::Window) {}
 
   bool init(std::string& error) {
     white = Texture::white();
@@ -88,6 +88,7 @@ struct Renderer::Impl {
   std::uint64_t frameNumber = 0;
   bool inFrame = false;
   bool drawn = false;
+  std::uint64_t presentsAtLastFrame = 0;
 
   std::vector<ResolvedItem> resolved;
   std::vector<detail::MeshDraw> opaque, transparent, outlined;
@@ -294,11 +295,10 @@ void Renderer::drawScene(const RenderFrame& frame) {
 void Renderer::endFrame() {
   Impl& m = *impl_;
   if (!m.inFrame) return;
-  // Offscreen frames are only ever captured, and captures read the target itself.
-  if (m.context.backend() != RenderBackend::Offscreen) m.target.copyToDrawable(m.context.drawableSize());
-  else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   m.inFrame = false;
   m.drawn = true;
+  m.presentsAtLastFrame = m.context.presents();
   m.syncCallCounts();
 }
 
@@ -312,6 +312,11 @@ void Renderer::finish() const { glFinish(); }
 
 RgbImage Renderer::captureRgb() const {
   if (!impl_->drawn) return {};
+  if (!impl_->target.ownBuffers() && impl_->context.presents() != impl_->presentsAtLastFrame) {
+    log::errorOnce("capture-after-present",
+                   "render: a window's frame can be captured only before it is presented, at the end of its frame");
+    return {};
+  }
   const glm::ivec2 size = impl_->target.size();
   return {size.x, size.y, impl_->target.readRgb()};
 }

@@ -4,9 +4,9 @@
 // (sort order, then back to front), line ribbons, then particles. Meshes and
 // particles wholly outside a camera's view are left out before anything is sent,
 // and meshes with levels of detail are drawn at the level their size on screen
-// needs. Frames are drawn
-// into an internal target that is copied to the drawable, so the last frame can be
-// captured after it was presented. Meshes and images are uploaded on first use
+// needs. A window's frames are drawn straight into its back buffer, so they can be
+// captured only until they are presented; offscreen frames are drawn into a target
+// of the renderer's own and stay capturable. Meshes and images are uploaded on first use
 // and released once their last shared_ptr is gone; treat them as immutable.
 #include <cstdint>
 #include <filesystem>
@@ -47,8 +47,8 @@ public:
   Renderer& operator=(const Renderer&) = delete;
 
   // beginFrame sizes the target to the drawable and binds it; other layers (the
-  // interface) may draw into it between drawScene and endFrame, which copies the
-  // frame to a window's drawable. present() on the context shows it.
+  // interface) may draw into it between drawScene and endFrame. present() on the
+  // context shows the frame.
   void beginFrame();
   void drawScene(const RenderFrame& frame);
   void endFrame();
@@ -57,7 +57,7 @@ public:
   void finish() const;
 
   // The last finished frame (call outside beginFrame..endFrame), at the size it
-  // was drawn; empty before the first one.
+  // was drawn; empty before the first one, and for a window once it was presented.
   RgbImage captureRgb() const;
   // False (logged) when nothing was drawn yet or the file cannot be written.
   bool captureFramePng(const std::filesystem::path& path) const;

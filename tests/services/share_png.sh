@@ -1,11 +1,22 @@
 #!/bin/sh
 # The shared screenshot is a real picture of the frame: a PNG of the window's
 # size in 24-bit RGB whose pixels show the drawn title, not a blank image.
-# Usage: share_png.sh GLINTRUN DATA_DIR
+# With "window" the game runs in a window of its own X server, where the frame
+# must be read before it is presented.
+# Usage: share_png.sh GLINTRUN DATA_DIR [window]
 set -e
-game="$1"; data="$2"
+game="$1"; data="$2"; mode="${3:-headless}"
 rm -rf "$data"
-"$game" --headless --seed 1 --data "$data" --script tests/scenarios/share_screenshot.txt > /dev/null
+if [ "$mode" = window ]; then
+  if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "xvfb-run is not installed (scripts/setup.sh installs it)" >&2
+    exit 77
+  fi
+  xvfb-run -a env -u SDL_VIDEODRIVER "$game" --seed 1 --data "$data" \
+    --script tests/scenarios/share_screenshot.txt > /dev/null
+else
+  "$game" --headless --seed 1 --data "$data" --script tests/scenarios/share_screenshot.txt > /dev/null
+fi
 exec python3 - "$data/cache/shared img.png" "$data/cache/shared text.txt" <<'PY'
 import struct, sys, zlib
 png, text = sys.argv[1], sys.argv[2]

@@ -21,6 +21,11 @@ void FrameTarget::release() {
 
 void FrameTarget::bind(glm::ivec2 size) {
   size = glm::max(size, glm::ivec2(1));
+  if (!ownBuffers_) {
+    size_ = size;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
   if (!fbo_ || size != size_) {
     release();
     size_ = size;
@@ -40,18 +45,12 @@ void FrameTarget::bind(glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
-void FrameTarget::copyToDrawable(glm::ivec2 drawableSize) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 std::vector<std::uint8_t> FrameTarget::readRgb() const {
-  if (!fbo_) return {};
+  if (size_.x <= 0) return {};
   const auto row = static_cast<std::size_t>(size_.x) * 3;
   std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(size_.y));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  if (!fbo_) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size_.x, size_.y, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
   // GL reads bottom-up; images are stored top row first.

@@ -77,13 +77,18 @@ public:
   }
 
   void setSize(glm::ivec2 size) override { SDL_SetWindowSize(window_, std::max(size.x, 1), std::max(size.y, 1)); }
-  void present() override { SDL_GL_SwapWindow(window_); }
+  void present() override {
+    SDL_GL_SwapWindow(window_);
+    ++presents_;
+  }
+  std::uint64_t presents() const override { return presents_; }
   SDL_Window* window() const override { return window_; }
 
 private:
   RenderBackend backend_;
   SDL_Window* window_;
   SDL_GLContext gl_;
+  std::uint64_t presents_ = 0;
 };
 
 }  // namespace
@@ -101,9 +106,9 @@ std::unique_ptr<RenderContext> openSdlGlContext(RenderBackend backend, const Ren
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // Frames are drawn into the renderer's own target with its depth buffer and
-  // copied over, so the drawable needs colour only.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A window is drawn into directly; an offscreen drawable is never shown, and
+  // its frames go into the renderer's own target with its own depth buffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, backend == RenderBackend::Window ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
