@@ -62,7 +62,7 @@ struct Renderer::Impl {
 
   bool init(std::string& error) {
     white = Texture::white();
-    return meshes.init(*white, error) && outlines.init(error) && sky.init(error) && particles.init(*white, error) &&
+    return meshes.init(error) && outlines.init(error) && sky.init(error) && particles.init(*white, error) &&
            lines.init(error);
   }
 
@@ -75,7 +75,7 @@ struct Renderer::Impl {
 
   RenderContext& context;
   detail::FrameTarget target;
-  std::unique_ptr<Texture> white;  // bound for draws without a texture
+  std::unique_ptr<Texture> white;  // bound for particles without a texture
   detail::MeshPass meshes;
   detail::OutlinePass outlines;
   detail::SkyPass sky;

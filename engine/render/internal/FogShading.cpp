@@ -13,9 +13,9 @@ FogUniforms fogUniforms(const Environment& env) {
   return f;
 }
 
-std::string fragmentSource(const char* body) {
-  std::string source = R"(#version 330 core
-uniform bool uFog;
+std::string fragmentSource(const char* body, const std::string& defines) {
+  std::string source = "#version 330 core\n" + defines;
+  source += R"(uniform bool uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 vec3 applyFog(vec3 c, float depth) {

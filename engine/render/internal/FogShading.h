@@ -19,8 +19,8 @@ struct FogUniforms {
 
 FogUniforms fogUniforms(const Environment& env);
 
-// A fragment stage: the GLSL version line, applyFog(colour, depth) over the
-// uFog / uFogColor / uFogRange uniforms, then `body`.
-std::string fragmentSource(const char* body);
+// A fragment stage: the GLSL version line, `defines` (whole #define lines),
+// applyFog(colour, depth) over the uFog / uFogColor / uFogRange uniforms, then `body`.
+std::string fragmentSource(const char* body, const std::string& defines = {});
 
 }  // namespace eng::detail

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <glad/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
 
 namespace eng::detail {
 
@@ -16,7 +19,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vExtra;
+flat out vec4 vExtra;
 out float vDepth;
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
@@ -30,12 +33,15 @@ void main() {
 }
 )";
 
+// One source per shading model; each feature a draw lacks is compiled out, not
+// branched over: a software rasteriser runs both sides of a branch for every
+// pixel, so an untextured or matte draw would pay for the texture or highlight.
 const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vExtra;
+flat in vec4 vExtra;
 in float vDepth;
 uniform sampler2D uTexture;
 uniform vec3 uLightDir;
@@ -45,61 +51,102 @@ uniform vec3 uCameraPos;
 uniform bool uDoubleSided;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
   vec4 albedo = texture(uTexture, vUv) * vColor;
+#else
+  vec4 albedo = vColor;
+#endif
   vec3 n = normalize(vNormal);
   if (uDoubleSided && !gl_FrontFacing) n = -n;
   vec3 c = albedo.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0)) + vExtra.rgb;
-  if (vExtra.w > 0.0) {
-    vec3 h = normalize(normalize(uCameraPos - vWorld) - uLightDir);
-    // The 32nd power by five squarings: pow() costs a software rasteriser far more.
-    float s = max(dot(n, h), 0.0);
-    s *= s; s *= s; s *= s; s *= s; s *= s;
-    c += uLightColor * vExtra.w * s;
-  }
-  fragColor = vec4(applyFog(c, vDepth), albedo.a);
+#ifdef SPECULAR
+  vec3 h = normalize(normalize(uCameraPos - vWorld) - uLightDir);
+  // The 32nd power by five squarings: pow() costs a software rasteriser far more.
+  float s = max(dot(n, h), 0.0);
+  s *= s; s *= s; s *= s; s *= s; s *= s;
+  c += uLightColor * vExtra.w * s;
+#endif
+#ifdef FOGGED
+  c = applyFog(c, vDepth);
+#endif
+  fragColor = vec4(c, albedo.a);
 }
 )";
 
 const char* const kUnlitFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vExtra;
+flat in vec4 vExtra;
 in float vDepth;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
   vec4 albedo = texture(uTexture, vUv) * vColor;
-  fragColor = vec4(applyFog(albedo.rgb + vExtra.rgb, vDepth), albedo.a);
+#else
+  vec4 albedo = vColor;
+#endif
+  vec3 c = albedo.rgb;
+#ifdef EMISSIVE
+  c += vExtra.rgb;
+#endif
+#ifdef FOGGED
+  c = applyFog(c, vDepth);
+#endif
+  fragColor = vec4(c, albedo.a);
 }
 )";
 
-// Fewer inputs to interpolate per pixel: the interface and other flat colour draws.
-const char* const kPlainFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-  fragColor = texture(uTexture, vUv) * vColor;
-}
-)";
+// What a draw's program is compiled with.
+enum Feature : unsigned {
+  kLit = 1u << 0,
+  kTextured = 1u << 1,
+  kFogged = 1u << 2,
+  kSpecular = 1u << 3,  // lit only
+  kEmissive = 1u << 4,  // unlit only: lit programs always add emission
+  kAllFeatures = 1u << 5,
+};
 
-// Which of the three programs draws it: 0 lit, 1 unlit, 2 plain.
-int programOf(const MeshDraw& d) { return d.lit ? 0 : d.plain() ? 2 : 1; }
+unsigned featuresOf(const MeshDraw& d, bool envFog) {
+  unsigned f = 0;
+  if (d.lit) f |= kLit;
+  if (d.texture) f |= kTextured;
+  if (envFog && d.fog) f |= kFogged;
+  if (d.lit && d.instance.extra.w > 0.0f) f |= kSpecular;
+  if (!d.lit && glm::vec3(d.instance.extra) != glm::vec3(0.0f)) f |= kEmissive;
+  return f;
+}
+
+std::string definesOf(unsigned features) {
+  std::string out;
+  for (auto [bit, name] : {std::pair{kTextured, "TEXTURED"}, {kFogged, "FOGGED"}, {kSpecular, "SPECULAR"},
+                           {kEmissive, "EMISSIVE"}})
+    if (features & bit) out += std::string("#define ") + name + "\n";
+  return out;
+}
 
 // Program first, so each is bound once per pass, then the other state, then the mesh.
-auto batchKey(const MeshDraw& d) {
-  return std::tuple(programOf(d), d.texture, d.doubleSided, d.mirrored, d.fog, d.mesh, d.range.indexStart,
+auto batchKey(const MeshDraw& d, bool envFog) {
+  return std::tuple(featuresOf(d, envFog), d.texture, d.doubleSided, d.mirrored, d.mesh, d.range.indexStart,
                     d.range.indexCount);
 }
 
 }  // namespace
 
-bool MeshPass::build(Program& p, const char* name, const char* fragment, std::string& error) {
-  p.shader.emplace(name, instancedVertexShader(kMeshVertexBody), fragmentSource(fragment));
+MeshPass::MeshPass() : programs_(kAllFeatures) {}
+
+MeshPass::~MeshPass() = default;
+
+const MeshPass::Program* MeshPass::program(unsigned features, std::string& error) {
+  Program& p = programs_[features];
+  if (p.shader) return p.shader->valid() ? &p : nullptr;
+  const bool lit = features & kLit;
+  const std::string name = fmt::format("{} mesh {:#x}", lit ? "lit" : "unlit", features);
+  p.shader.emplace(name, instancedVertexShader(kMeshVertexBody),
+                   fragmentSource(lit ? kLitFragment : kUnlitFragment, definesOf(features)));
   if (!p.shader->valid()) {
     error = p.shader->error();
-    return false;
+    return nullptr;
   }
   const Shader& s = *p.shader;
   p.viewProj = s.location("uViewProj");
@@ -113,21 +160,21 @@ bool MeshPass::build(Program& p, const char* name, const char* fragment, std::st
   p.fogColor = s.location("uFogColor");
   p.fogRange = s.location("uFogRange");
   p.doubleSided = s.location("uDoubleSided");
-  return true;
+  return &p;
 }
 
-bool MeshPass::init(const Texture& white, std::string& error) {
-  white_ = &white;
-  return build(lit_, "lit", kLitFragment, error) && build(unlit_, "unlit", kUnlitFragment, error) &&
-         build(plain_, "plain", kPlainFragment, error);
+bool MeshPass::init(std::string& error) {
+  // Programs are built as draws first need them; the two with every feature
+  // compile all of both sources, so a driver that cannot build them fails here.
+  return program(kLit | kTextured | kFogged | kSpecular, error) && program(kTextured | kFogged | kEmissive, error);
 }
 
 void MeshPass::drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
                           RenderStats& stats) {
   // Nearest first within a batch: what is hidden behind it fails the depth test
   // before it is shaded.
-  std::stable_sort(draws.begin(), draws.end(), [](const MeshDraw& a, const MeshDraw& b) {
-    const auto ka = batchKey(a), kb = batchKey(b);
+  std::stable_sort(draws.begin(), draws.end(), [&](const MeshDraw& a, const MeshDraw& b) {
+    const auto ka = batchKey(a, env.fog), kb = batchKey(b, env.fog);
     return ka != kb ? ka < kb : a.depth < b.depth;
   });
   glDisable(GL_BLEND);
@@ -171,31 +218,40 @@ void MeshPass::draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, c
     glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor));
     glUniform3fv(p.ambient, 1, glm::value_ptr(ambient));
     glUniform3fv(p.cameraPos, 1, glm::value_ptr(cam.position));
+    glUniform1i(p.fog, fog.enabled);
     glUniform3fv(p.fogColor, 1, glm::value_ptr(fog.color));
     glUniform2fv(p.fogRange, 1, glm::value_ptr(fog.range));
   };
 
-  const Program* const programs[] = {&lit_, &unlit_, &plain_};
-  bool prepared[3] = {false, false, false};
+  const Program* bound = nullptr;
+  prepared_.assign(programs_.size(), false);
   for (std::size_t first = 0; first < draws.size();) {
     const MeshDraw& d = draws[first];
     std::size_t last = first + 1;
-    while (last < draws.size() && batchKey(draws[last]) == batchKey(d)) ++last;
+    while (last < draws.size() && batchKey(draws[last], env.fog) == batchKey(d, env.fog)) ++last;
 
-    const int which = programOf(d);
-    const Program* p = programs[which];
-    if (!prepared[which]) {
-      bindFor(*p);
-      prepared[which] = true;
-    } else {
-      p->shader->use();
+    std::string error;
+    const unsigned features = featuresOf(d, env.fog);
+    const Program* p = program(features, error);
+    if (!p) {
+      log::errorOnce(fmt::format("mesh-program-{}", features), fmt::format("render: a mesh program failed: {}", error));
+      first = last;
+      continue;
     }
-    glUniform1i(p->fog, fog.enabled && d.fog);
+    if (p != bound) {
+      if (!prepared_[features]) {
+        bindFor(*p);
+        prepared_[features] = true;
+      } else {
+        p->shader->use();
+      }
+      bound = p;
+    }
     glUniform1i(p->doubleSided, d.doubleSided);
     if (d.doubleSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     glFrontFace(d.mirrored ? GL_CCW : GL_CW);
-    (d.texture ? d.texture : white_)->bind(0);
+    if (d.texture) d.texture->bind(0);
     d.mesh->bind();
     instances_.bindAt(first);
     d.mesh->drawInstanced(d.range, static_cast<int>(last - first));

@@ -1,5 +1,6 @@
 #pragma once
-// Lit and unlit mesh drawing. Opaque draws are sorted so identical mesh, sub-mesh,
+// Lit and unlit mesh drawing, each draw with a program compiled for just the
+// features it uses (texture, fog, highlight, emission). Opaque draws are sorted so identical mesh, sub-mesh,
 // texture and state become one instanced call whatever their colours, bound
 // program by program and nearest first within each call; transparent
 // draws go back to front, still merging neighbours that share all of those.
@@ -23,8 +24,6 @@ struct MeshDraw {
   const Texture* texture = nullptr;  // null: untextured
   bool lit = true;
   bool fog = true;
-  // Unlit, unfogged and without emission: colour × texture is all there is to it.
-  bool plain() const { return !lit && !fog && instance.extra == glm::vec4(0.0f); }
   bool doubleSided = false;
   bool mirrored = false;  // the model matrix flips handedness, so its front faces wind the other way
   int sortOrder = 0;
@@ -35,8 +34,9 @@ struct MeshDraw {
 
 class MeshPass {
 public:
-  // `white` is bound for draws without a texture; it outlives the pass.
-  bool init(const Texture& white, std::string& error);
+  MeshPass();
+  ~MeshPass();
+  bool init(std::string& error);
   void drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env, RenderStats& stats);
   void drawTransparent(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
                        RenderStats& stats);
@@ -47,13 +47,13 @@ private:
     int viewProj = -1, view = -1, texture = -1, lightDir = -1, lightColor = -1, ambient = -1, cameraPos = -1,
         fog = -1, fogColor = -1, fogRange = -1, doubleSided = -1;
   };
-  bool build(Program& p, const char* name, const char* fragment, std::string& error);
+  // The program for a set of features, built on first use; null (with `error`)
+  // when it does not build.
+  const Program* program(unsigned features, std::string& error);
   void draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env, RenderStats& stats);
 
-  Program lit_;
-  Program unlit_;
-  Program plain_;
-  const Texture* white_ = nullptr;
+  std::vector<Program> programs_;  // by feature bits
+  std::vector<bool> prepared_;     // given this pass's camera and light, by feature bits
   InstanceBuffer instances_;
   std::vector<MeshInstance> staging_;
 };

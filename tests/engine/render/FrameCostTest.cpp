@@ -172,8 +172,8 @@ TEST_F(FrameCostTest, ProgramsAreBoundOncePerPassAndCountedEveryFrame) {
   }
   for (int frame = 0; frame < 2; ++frame) {
     renderer().render(f);
-    // The lit program, the flat one, then the sky's.
-    EXPECT_EQ(renderer().stats().shaderSwitches, 3) << "frame " << frame;
+    // Lit and unlit, each with and without a texture, then the sky's.
+    EXPECT_EQ(renderer().stats().shaderSwitches, 5) << "frame " << frame;
     EXPECT_EQ(renderer().stats().triangles, 12 * 12 + 1) << "frame " << frame;
   }
 }

@@ -425,6 +425,71 @@ TEST_F(RenderTest, AnUntexturedDrawShowsItsColourAfterATexturedOne) {
   EXPECT_TRUE(near(at(img, 270, 480), {255, 255, 0}, 4)) << str(at(img, 270, 480));
 }
 
+// Each draw's program is compiled for the features it uses; every mix of them
+// must still shade by the same formula. A quad facing the camera 1 unit away,
+// lit head-on, so the highlight is at its full strength at the centre.
+struct ShadingCase {
+  const char* name;
+  bool lit;
+  float specular;
+  glm::vec3 emission;
+  bool envFog;
+  bool materialFog;
+  bool textured;
+  glm::vec3 want;
+  friend void PrintTo(const ShadingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ShadingTest : public RenderTest, public testing::WithParamInterface<ShadingCase> {};
+
+TEST_P(ShadingTest, EveryMixOfFeaturesShadesByTheSameFormula) {
+  const ShadingCase& c = GetParam();
+  RenderFrame frame;
+  frame.cameras.push_back(cameraAt({0, 0, -1}));
+  frame.cameras[0].projection = eng::Projection::Orthographic;
+  frame.cameras[0].orthographicSize = 0.5f;
+  frame.environment.lightDirection = {0, 0, 1};
+  frame.environment.lightColor = glm::vec3(0.5f);
+  frame.environment.ambientColor = glm::vec3(0.2f);
+  // Half-way into the fog at the quad's depth of 1.
+  frame.environment.fog = c.envFog;
+  frame.environment.fogColor = {0, 0, 1, 1};
+  frame.environment.fogStart = 0;
+  frame.environment.fogEnd = 2;
+  DrawItem q = item(share(eng::primitives::quad({2, 2})), trs({0, 0, 0}), {0.8f, 0.4f, 0.2f, 1}, c.lit);
+  q.material.specular = c.specular;
+  q.material.emission = c.emission;
+  q.material.fog = c.materialFog;
+  if (c.textured) {
+    auto picture = std::make_shared<eng::ImageData>();
+    picture->width = picture->height = 1;
+    picture->rgba = {128, 255, 255, 255};
+    q.material.texture = picture;
+  }
+  frame.items.push_back(q);
+  const Rgb want = rgb(glm::vec4(c.want, 1));
+  const Rgb seen = at(draw(frame), 270, 480);
+  EXPECT_TRUE(near(seen, want, 3)) << str(seen) << " wanted " << str(want);
+}
+
+// Lit: albedo (0.8, 0.4, 0.2) x (ambient 0.2 + light 0.5); a highlight adds
+// 0.5 x its strength; fog (blue) takes half.
+INSTANTIATE_TEST_SUITE_P(
+    Features, ShadingTest,
+    testing::Values(ShadingCase{"lit", true, 0, {}, false, true, false, {0.56f, 0.28f, 0.14f}},
+                    ShadingCase{"lit_highlight", true, 0.3f, {}, false, true, false, {0.71f, 0.43f, 0.29f}},
+                    ShadingCase{"lit_emission", true, 0, {0.1f, 0.2f, 0.3f}, false, true, false, {0.66f, 0.48f, 0.44f}},
+                    ShadingCase{"lit_fogged", true, 0, {}, true, true, false, {0.28f, 0.14f, 0.57f}},
+                    ShadingCase{"lit_highlight_fogged", true, 0.3f, {}, true, true, false, {0.355f, 0.215f, 0.645f}},
+                    ShadingCase{"lit_out_of_the_fog", true, 0, {}, true, false, false, {0.56f, 0.28f, 0.14f}},
+                    ShadingCase{"lit_textured", true, 0, {}, false, true, true, {0.281f, 0.28f, 0.14f}},
+                    ShadingCase{"unlit", false, 0, {}, false, true, false, {0.8f, 0.4f, 0.2f}},
+                    ShadingCase{"unlit_emission", false, 0, {0.1f, 0.2f, 0.3f}, false, true, false, {0.9f, 0.6f, 0.5f}},
+                    ShadingCase{"unlit_fogged", false, 0, {}, true, true, false, {0.4f, 0.2f, 0.6f}},
+                    ShadingCase{"unlit_textured_emission_fogged", false, 0, {0.1f, 0.2f, 0.3f}, true, true, true,
+                                {0.25f, 0.3f, 0.75f}}),
+    [](const testing::TestParamInfo<ShadingCase>& i) { return std::string(i.param.name); });
+
 TEST_F(RenderTest, BrokenMeshIsSkippedAndReportedOnce) {
   eng::MeshData bad = eng::primitives::box();
   bad.indices[5] = 1000;
