@@ -37,6 +37,11 @@ std::unique_ptr<GpuMesh> GpuMesh::upload(const MeshData& mesh, std::string* erro
 
   std::unique_ptr<GpuMesh> gpu(new GpuMesh());
   gpu->vertexCount_ = n;
+  gpu->flatShaded_ = true;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size() && gpu->flatShaded_; i += 3) {
+    const glm::vec3& a = mesh.normals[mesh.indices[i]];
+    gpu->flatShaded_ = a == mesh.normals[mesh.indices[i + 1]] && a == mesh.normals[mesh.indices[i + 2]];
+  }
   gpu->bounds_ = boundingSphere(meshBounds(mesh));
   for (std::size_t s = 0; s < eng::subMeshCount(mesh); ++s) gpu->subMeshes_.push_back(subMeshRange(mesh, s));
 

@@ -34,6 +34,9 @@ public:
   std::size_t subMeshCount() const { return subMeshes_.size(); }
   SubMesh subMesh(std::size_t i) const { return subMeshes_.at(i); }
   std::size_t vertexCount() const { return vertexCount_; }
+  // Every triangle's corners share one normal (boxes, planes): its lighting is
+  // the same across each triangle and can be worked out per vertex.
+  bool flatShaded() const { return flatShaded_; }
   // Round the mesh's positions, in its own space.
   const BoundingSphere& bounds() const { return bounds_; }
 
@@ -43,6 +46,7 @@ private:
   unsigned vbo_ = 0;
   unsigned ebo_ = 0;
   std::size_t vertexCount_ = 0;
+  bool flatShaded_ = false;
   BoundingSphere bounds_;
   std::vector<SubMesh> subMeshes_;
 };

@@ -9,9 +9,8 @@
 
 namespace eng::detail {
 
-std::string instancedVertexShader(const char* body) {
-  return std::string(R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+std::string instancedVertexShader(const char* body, const std::string& defines) {
+  return "#version 330 core\n" + defines + R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
@@ -21,7 +20,7 @@ layout(location = 11) in vec4 iColor;
 layout(location = 12) in vec4 iExtra;
 uniform mat4 uViewProj;
 uniform mat4 uView;
-)") + body;
+)" + body;
 }
 namespace {
 

@@ -17,9 +17,10 @@ struct MeshInstance {
   glm::vec4 extra{0.0f};  // per pass: emission + specular, or outline width
 };
 
-// A vertex shader over instanced meshes: the version line, the mesh and instance
-// attributes at the locations this buffer binds, the view uniforms, then `body`.
-std::string instancedVertexShader(const char* body);
+// A vertex shader over instanced meshes: the version line, `defines` (whole
+// #define lines), the mesh and instance attributes at the locations this buffer
+// binds, the view uniforms, then `body`.
+std::string instancedVertexShader(const char* body, const std::string& defines = {});
 
 class InstanceBuffer {
 public:

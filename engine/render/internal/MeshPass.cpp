@@ -16,7 +16,15 @@ namespace {
 
 const char* const kMeshVertexBody = R"(
 out vec3 vWorld;
+#ifdef FLAT_SHADED
+flat out vec3 vNormal;
+flat out vec3 vLight;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#else
 out vec3 vNormal;
+#endif
 out vec2 vUv;
 out vec4 vColor;
 flat out vec4 vExtra;
@@ -24,7 +32,12 @@ out float vDepth;
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+#ifdef FLAT_SHADED
+  vNormal = normalize(iNormal * aNormal);
+  vLight = uAmbient + uLightColor * max(dot(vNormal, -uLightDir), 0.0);
+#else
   vNormal = iNormal * aNormal;
+#endif
   vUv = aUv;
   vColor = aColor * iColor;
   vExtra = iExtra;
@@ -38,7 +51,12 @@ void main() {
 // pixel, so an untextured or matte draw would pay for the texture or highlight.
 const char* const kLitFragment = R"(
 in vec3 vWorld;
+#ifdef FLAT_SHADED
+flat in vec3 vNormal;
+flat in vec3 vLight;
+#else
 in vec3 vNormal;
+#endif
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vExtra;
@@ -56,9 +74,15 @@ void main() {
 #else
   vec4 albedo = vColor;
 #endif
+#ifdef FLAT_SHADED
+  // One unit normal per triangle, and the light it gets, from the vertex stage.
+  vec3 n = vNormal;
+  vec3 c = albedo.rgb * vLight + vExtra.rgb;
+#else
   vec3 n = normalize(vNormal);
   if (uDoubleSided && !gl_FrontFacing) n = -n;
   vec3 c = albedo.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0)) + vExtra.rgb;
+#endif
 #ifdef SPECULAR
   vec3 h = normalize(normalize(uCameraPos - vWorld) - uLightDir);
   // The 32nd power by five squarings: pow() costs a software rasteriser far more.
@@ -104,7 +128,8 @@ enum Feature : unsigned {
   kFogged = 1u << 2,
   kSpecular = 1u << 3,  // lit only
   kEmissive = 1u << 4,  // unlit only: lit programs always add emission
-  kAllFeatures = 1u << 5,
+  kFlatShaded = 1u << 5,  // lit and one-sided only: lighting per triangle, from the vertex stage
+  kAllFeatures = 1u << 6,
 };
 
 unsigned featuresOf(const MeshDraw& d, bool envFog) {
@@ -114,13 +139,15 @@ unsigned featuresOf(const MeshDraw& d, bool envFog) {
   if (envFog && d.fog) f |= kFogged;
   if (d.lit && d.instance.extra.w > 0.0f) f |= kSpecular;
   if (!d.lit && glm::vec3(d.instance.extra) != glm::vec3(0.0f)) f |= kEmissive;
+  // The vertex stage cannot tell which side a triangle shows.
+  if (d.lit && !d.doubleSided && d.mesh->flatShaded()) f |= kFlatShaded;
   return f;
 }
 
 std::string definesOf(unsigned features) {
   std::string out;
   for (auto [bit, name] : {std::pair{kTextured, "TEXTURED"}, {kFogged, "FOGGED"}, {kSpecular, "SPECULAR"},
-                           {kEmissive, "EMISSIVE"}})
+                           {kEmissive, "EMISSIVE"}, {kFlatShaded, "FLAT_SHADED"}})
     if (features & bit) out += std::string("#define ") + name + "\n";
   return out;
 }
@@ -142,8 +169,9 @@ const MeshPass::Program* MeshPass::program(unsigned features, std::string& error
   if (p.shader) return p.shader->valid() ? &p : nullptr;
   const bool lit = features & kLit;
   const std::string name = fmt::format("{} mesh {:#x}", lit ? "lit" : "unlit", features);
-  p.shader.emplace(name, instancedVertexShader(kMeshVertexBody),
-                   fragmentSource(lit ? kLitFragment : kUnlitFragment, definesOf(features)));
+  const std::string defines = definesOf(features);
+  p.shader.emplace(name, instancedVertexShader(kMeshVertexBody, defines),
+                   fragmentSource(lit ? kLitFragment : kUnlitFragment, defines));
   if (!p.shader->valid()) {
     error = p.shader->error();
     return nullptr;
@@ -164,9 +192,11 @@ const MeshPass::Program* MeshPass::program(unsigned features, std::string& error
 }
 
 bool MeshPass::init(std::string& error) {
-  // Programs are built as draws first need them; the two with every feature
-  // compile all of both sources, so a driver that cannot build them fails here.
-  return program(kLit | kTextured | kFogged | kSpecular, error) && program(kTextured | kFogged | kEmissive, error);
+  // Programs are built as draws first need them; these three between them
+  // compile every line of both sources, so a driver that cannot fails here.
+  return program(kLit | kTextured | kFogged | kSpecular, error) &&
+         program(kLit | kTextured | kFogged | kSpecular | kFlatShaded, error) &&
+         program(kTextured | kFogged | kEmissive, error);
 }
 
 void MeshPass::drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,

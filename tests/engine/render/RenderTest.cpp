@@ -17,6 +17,7 @@
 #include "OffscreenGl.h"
 #include "engine/core/Log.h"
 #include "engine/render/CameraMath.h"
+#include "engine/render/GpuMesh.h"
 #include "engine/render/Primitives.h"
 
 namespace {
@@ -437,6 +438,7 @@ struct ShadingCase {
   bool materialFog;
   bool textured;
   glm::vec3 want;
+  bool doubleSided = false;  // lit per pixel even where the mesh is flat
   friend void PrintTo(const ShadingCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -460,6 +462,7 @@ TEST_P(ShadingTest, EveryMixOfFeaturesShadesByTheSameFormula) {
   q.material.specular = c.specular;
   q.material.emission = c.emission;
   q.material.fog = c.materialFog;
+  q.material.doubleSided = c.doubleSided;
   if (c.textured) {
     auto picture = std::make_shared<eng::ImageData>();
     picture->width = picture->height = 1;
@@ -483,12 +486,36 @@ INSTANTIATE_TEST_SUITE_P(
                     ShadingCase{"lit_highlight_fogged", true, 0.3f, {}, true, true, false, {0.355f, 0.215f, 0.645f}},
                     ShadingCase{"lit_out_of_the_fog", true, 0, {}, true, false, false, {0.56f, 0.28f, 0.14f}},
                     ShadingCase{"lit_textured", true, 0, {}, false, true, true, {0.281f, 0.28f, 0.14f}},
+                    ShadingCase{"lit_two_sided", true, 0, {}, false, true, false, {0.56f, 0.28f, 0.14f}, true},
+                    ShadingCase{"lit_highlight_fogged_textured_two_sided", true, 0.3f, {}, true, true, true,
+                                {0.2155f, 0.215f, 0.645f}, true},
                     ShadingCase{"unlit", false, 0, {}, false, true, false, {0.8f, 0.4f, 0.2f}},
                     ShadingCase{"unlit_emission", false, 0, {0.1f, 0.2f, 0.3f}, false, true, false, {0.9f, 0.6f, 0.5f}},
                     ShadingCase{"unlit_fogged", false, 0, {}, true, true, false, {0.4f, 0.2f, 0.6f}},
                     ShadingCase{"unlit_textured_emission_fogged", false, 0, {0.1f, 0.2f, 0.3f}, true, true, true,
                                 {0.25f, 0.3f, 0.75f}}),
     [](const testing::TestParamInfo<ShadingCase>& i) { return std::string(i.param.name); });
+
+// Flat meshes are lit per triangle from the vertex stage; anything with a
+// curved normal must not be, or it would show its facets.
+TEST_F(RenderTest, OnlyMeshesWhoseTrianglesEachHaveOneNormalAreFlatShaded) {
+  eng::MeshData bent = eng::primitives::quad({1, 1});
+  bent.normals[0] = glm::normalize(glm::vec3(0.1f, 0, -1));
+  const struct {
+    const char* name;
+    eng::MeshData mesh;
+    bool flat;
+  } cases[] = {{"box", eng::primitives::box(), true},
+               {"quad", eng::primitives::quad({1, 1}), true},
+               {"sphere", eng::primitives::sphere(), false},
+               {"capsule", eng::primitives::capsule(), false},
+               {"quad with one bent normal", bent, false}};
+  for (const auto& c : cases) {
+    const auto gpu = eng::GpuMesh::upload(c.mesh);
+    ASSERT_TRUE(gpu) << c.name;
+    EXPECT_EQ(gpu->flatShaded(), c.flat) << c.name;
+  }
+}
 
 TEST_F(RenderTest, BrokenMeshIsSkippedAndReportedOnce) {
   eng::MeshData bad = eng::primitives::box();
