@@ -62,7 +62,7 @@ struct Renderer::Impl {
 
   bool init(std::string& error) {
     white = Texture::white();
-    return meshes.init(error) && outlines.init(error) && sky.init(error) && particles.init(*white, error) &&
+    return outlines.init(error) && sky.init(error) && particles.init(*white, error) &&
            lines.init(error);
   }
 

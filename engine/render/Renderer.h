@@ -39,7 +39,9 @@ struct RgbImage {
 
 class Renderer {
 public:
-  // Null (with `error`) when the context has no GL or a shader does not build.
+  // Null (with `error`) when the context has no GL or a shader does not build;
+  // mesh programs are built when first drawn with, and one that does not build
+  // is logged once and its draws left out.
   // The context must stay current and outlive the renderer.
   static std::unique_ptr<Renderer> create(RenderContext& context, std::string* error = nullptr);
   ~Renderer();

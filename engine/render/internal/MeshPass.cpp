@@ -191,14 +191,6 @@ const MeshPass::Program* MeshPass::program(unsigned features, std::string& error
   return &p;
 }
 
-bool MeshPass::init(std::string& error) {
-  // Programs are built as draws first need them; these three between them
-  // compile every line of both sources, so a driver that cannot fails here.
-  return program(kLit | kTextured | kFogged | kSpecular, error) &&
-         program(kLit | kTextured | kFogged | kSpecular | kFlatShaded, error) &&
-         program(kTextured | kFogged | kEmissive, error);
-}
-
 void MeshPass::drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
                           RenderStats& stats) {
   // Nearest first within a batch: what is hidden behind it fails the depth test

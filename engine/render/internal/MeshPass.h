@@ -36,7 +36,6 @@ class MeshPass {
 public:
   MeshPass();
   ~MeshPass();
-  bool init(std::string& error);
   void drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env, RenderStats& stats);
   void drawTransparent(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
                        RenderStats& stats);
@@ -47,8 +46,9 @@ private:
     int viewProj = -1, view = -1, texture = -1, lightDir = -1, lightColor = -1, ambient = -1, cameraPos = -1,
         fog = -1, fogColor = -1, fogRange = -1, doubleSided = -1;
   };
-  // The program for a set of features, built on first use; null (with `error`)
-  // when it does not build.
+  // The program for a set of features, built when a draw first needs it (each
+  // costs the driver compile time and memory); null (with `error`) when it does
+  // not build.
   const Program* program(unsigned features, std::string& error);
   void draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env, RenderStats& stats);
 
