@@ -16,7 +16,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/data/XmlDocument.h"
+#include "engine/data/XmlSections.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/vcam/VcamTypes.h"
 #include "src/game/Gcont.h"
@@ -35,8 +35,8 @@ struct Timing {
 std::vector<Timing> buildAll(eng::Scene& scene, game::Gcont& gc) {
   std::vector<Timing> out;
   int counter = 1;
-  for (const eng::XmlNode& node : gc.xmlDoc->root().children()) {
-    const auto id = game::StageId::fromElementName(node.name());
+  for (const std::string& name : gc.xmlDoc->sectionNames()) {
+    const auto id = game::StageId::fromElementName(name);
     if (!id) continue;
     gc.tsn = id->text();
     gc.temaN = std::to_string(id->zone);
@@ -65,7 +65,7 @@ void BM_BuildEveryStage(benchmark::State& state, const char* sceneFile, const ch
   eng::Scene::setActive(&scene);
   eng::SceneLoader::loadScene(scene, eng::Resources::path(std::string("scenes/") + sceneFile));
   game::Gcont& gc = *game::Gcont::instance();
-  gc.xmlDoc = eng::XmlDocument::load(eng::Resources::path(std::string("layout/") + layoutFile));
+  gc.xmlDoc = eng::XmlSections::load(eng::Resources::path(std::string("layout/") + layoutFile));
   buildAll(scene, gc);
 
   std::vector<Timing> timings;

@@ -80,6 +80,7 @@ public:
 
 private:
   friend class XmlDocument;
+  friend class XmlSections;
   XmlNode(pugi::xml_node_struct* node, const XmlSource* source) : node_(node), source_(source) {}
 
   pugi::xml_node_struct* node_ = nullptr;
@@ -89,8 +90,9 @@ private:
 class XmlDocument {
 public:
   static XmlDocument parse(std::string_view text, std::string sourceName);
-  // Reads and parses a file; an unreadable file is an error like a malformed one.
-  static XmlDocument load(const std::filesystem::path& file);
+  // Reads and parses a file; an unreadable file is an error like a malformed
+  // one. `text`, when given, receives what was read.
+  static XmlDocument load(const std::filesystem::path& file, std::string* text = nullptr);
 
   XmlDocument(XmlDocument&&) noexcept;
   XmlDocument& operator=(XmlDocument&&) noexcept;
@@ -109,7 +111,11 @@ public:
   std::vector<XmlNode> selectNodes(std::string_view path) const;
 
 private:
+  friend class XmlSections;
   XmlDocument();
+  // Parses `text` into `source` (whose lines are set); the error, or one with
+  // an empty description.
+  static XmlError parseInto(XmlSource& source, std::string_view text, unsigned extraOptions);
 
   std::unique_ptr<XmlSource> source_;
   std::optional<XmlError> error_;

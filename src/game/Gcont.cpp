@@ -100,7 +100,7 @@ void Gcont::start() {
     eng::log::error("the stage layout '{}' was not found; no stage can be built", layoutName);
     textAsset.clear();
   }
-  xmlDoc = eng::XmlDocument::parse(textAsset, layoutName);
+  xmlDoc = eng::XmlSections::parse(textAsset, layoutName);
   if (!xmlDoc->ok() && !textAsset.empty()) eng::log::error("stage layout: {}", xmlDoc->error().message());
 
   tsn = storedStageId(st, prefs::kTemaStgN);
@@ -406,7 +406,7 @@ void Gcont::chooseNextStage() {
 
   if (ec && ec->clrr && xmlDoc) {
     const StageExists exists = [this](const std::string& z, int s) {
-      return !xmlDoc->selectNodes("objectPosi/s" + z + "-" + std::to_string(s)).empty();
+      return xmlDoc->hasSection("s" + z + "-" + std::to_string(s));
     };
     const StagePick pick = checkedStage(temaN, stage, exists, eng::Random::global());
     if (pick.wrapped && st.getInt(prefs::kTemaTopOk) == 0) st.setInt(prefs::kTemaTopOk, 1);

@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
-#include "engine/data/XmlDocument.h"
+#include "engine/data/XmlSections.h"
 #include "engine/render/Material.h"
 
 namespace eng {
@@ -41,7 +41,7 @@ public:
   eng::Ref<eng::GameObject> warpn;
   eng::Ref<eng::GameObject> audioSlider;
   std::string textAsset;
-  std::optional<eng::XmlDocument> xmlDoc;
+  std::optional<eng::XmlSections> xmlDoc;
   std::string tsn;
   std::string temaN = "0";
   std::string newstg = "0";

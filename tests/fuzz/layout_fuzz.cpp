@@ -14,7 +14,7 @@
 #include "engine/core/Templates.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/data/XmlDocument.h"
+#include "engine/data/XmlSections.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/vcam/VcamTypes.h"
 #include "src/game/Gcont.h"
@@ -63,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eng::Scene::setActive(world.scene.get());
   eng::SceneLoader::loadSceneJson(*world.scene, nlohmann::json::parse(kScene), "fuzz.json");
   game::Gcont& gc = *game::Gcont::instance();
-  gc.xmlDoc = eng::XmlDocument::parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+  gc.xmlDoc = eng::XmlSections::parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
 
   // Every stage id the input names, then the empty id.
   std::vector<std::string> ids;
-  for (const eng::XmlNode& node : gc.xmlDoc->root().children())
-    if (const auto id = game::StageId::fromElementName(node.name()); id && ids.size() < 8) ids.push_back(id->text());
+  for (const std::string& name : gc.xmlDoc->sectionNames())
+    if (const auto id = game::StageId::fromElementName(name); id && ids.size() < 8) ids.push_back(id->text());
   ids.emplace_back();
   for (const std::string& id : ids) {
     gc.tsn = id;

@@ -1,4 +1,5 @@
 #include "engine/data/XmlDocument.h"
+#include "engine/data/XmlSections.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@ namespace {
 
 using eng::XmlDocument;
 using eng::XmlNode;
+using eng::XmlSections;
 
 constexpr const char* kLayout = R"(<?xml version="1.0" encoding="utf-8"?>
 <objectPosi>
@@ -149,6 +151,11 @@ TEST_P(XmlMalformedTest, ErrorNamesSourceAndLine) {
   EXPECT_EQ(message.rfind("layout/objPosi.xml:" + std::to_string(GetParam().line) + ":", 0), 0u) << message;
   EXPECT_FALSE(doc.root());
   EXPECT_TRUE(doc.selectNodes("objectPosi").empty());
+
+  const auto sections = XmlSections::parse(GetParam().text, "layout/objPosi.xml");
+  ASSERT_FALSE(sections.ok());
+  EXPECT_EQ(sections.error().message(), message);
+  EXPECT_TRUE(sections.sectionNames().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,6 +185,51 @@ TEST(XmlDocument, NodesSurviveMovingTheDocument) {
   EXPECT_EQ(stage.sourceName(), "objPosi.xml");
 }
 
+// What the game keeps of its layout: a stage is parsed when a path first
+// reaches it, and what it finds is what the whole document would.
+TEST(XmlSections, SelectsWhatTheWholeDocumentSelects) {
+  const auto whole = XmlDocument::parse(kLayout, "objPosi.xml");
+  const auto sections = XmlSections::parse(kLayout, "objPosi.xml");
+  ASSERT_TRUE(sections.ok()) << sections.error().message();
+  EXPECT_EQ(sections.sourceName(), "objPosi.xml");
+  for (const char* path : {"objectPosi/s12", "/objectPosi/s999-0", "objectPosi/s0-0/Gcont/mode",
+                           "objectPosi/s0-0/ground/py", "objectPosi/s12/tag", "objectPosi/s1", "objectPosi/s12/tag/deeper",
+                           "objectPosi//s12", "objectposi/s12", "s12/tag"}) {
+    const auto want = whole.selectNodes(path);
+    const auto got = sections.selectNodes(path);
+    ASSERT_EQ(got.size(), want.size()) << path;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].name(), want[i].name()) << path;
+      EXPECT_EQ(got[i].text(), want[i].text()) << path;
+      EXPECT_EQ(got[i].childText("tag"), want[i].childText("tag")) << path;
+      EXPECT_EQ(got[i].line(), want[i].line()) << path << " #" << i;
+      EXPECT_EQ(got[i].sourceName(), "objPosi.xml") << path;
+    }
+  }
+  EXPECT_TRUE(sections.selectNodes("objectPosi").empty()) << "the root is never loaded whole";
+}
+
+TEST(XmlSections, ParsesAStageOnlyWhenAPathFirstReachesIt) {
+  auto sections = XmlSections::parse(kLayout, "objPosi.xml");
+  ASSERT_TRUE(sections.ok());
+  EXPECT_EQ(sections.sectionNames(), (std::vector<std::string>{"s0-0", "s12", "s12", "s999-0", "s12"}));
+  EXPECT_TRUE(sections.hasSection("s999-0"));
+  EXPECT_FALSE(sections.hasSection("s1"));
+  EXPECT_EQ(sections.parsedSections(), 0u) << "naming and finding stages parses none";
+
+  const auto first = sections.selectNodes("objectPosi/s12");
+  EXPECT_EQ(tags(first), (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(sections.parsedSections(), 3u);
+  EXPECT_EQ(sections.selectNodes("objectPosi/s12/tag").size(), 3u);
+  EXPECT_EQ(sections.parsedSections(), 3u) << "a stage is parsed once";
+
+  // Nodes stay put while other stages are parsed and when the sections move.
+  EXPECT_EQ(tags(sections.selectNodes("objectPosi/s999-0")), (std::vector<std::string>{"last"}));
+  const XmlSections moved = std::move(sections);
+  EXPECT_EQ(tags(first), (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(first[1].line(), 9);
+}
+
 TEST(XmlDocument, LoadReadsFilesAndReportsMissingOnes) {
   const testutil::TempFolder folder;
   const auto& dir = folder.path();
@@ -190,6 +242,11 @@ TEST(XmlDocument, LoadReadsFilesAndReportsMissingOnes) {
   const auto missing = XmlDocument::load(dir / "missing.xml");
   ASSERT_FALSE(missing.ok());
   EXPECT_NE(missing.error().message().find("missing.xml"), std::string::npos);
+
+  const auto sections = XmlSections::load(dir / "ok.xml");
+  ASSERT_TRUE(sections.ok()) << sections.error().message();
+  EXPECT_EQ(tags(sections.selectNodes("objectPosi/s12")), (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_FALSE(XmlSections::load(dir / "missing.xml").ok());
 }
 
 }  // namespace

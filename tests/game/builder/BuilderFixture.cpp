@@ -85,7 +85,7 @@ void BuilderTest::SetUp() {
   scene = std::make_unique<eng::Scene>("builder");
   eng::Scene::setActive(scene.get());
   eng::SceneLoader::loadScene(*scene, kFixtures + "scene.json");
-  gc().xmlDoc = eng::XmlDocument::load(kFixtures + "layout.xml");
+  gc().xmlDoc = eng::XmlSections::load(kFixtures + "layout.xml");
   ASSERT_TRUE(gc().xmlDoc->ok()) << gc().xmlDoc->error().message();
   gc().warpn = at("warpUi/n");
 

@@ -38,7 +38,7 @@ class CourseBuildTest : public BuilderTest {
 protected:
   void SetUp() override {
     BuilderTest::SetUp();
-    gc().xmlDoc = eng::XmlDocument::parse(courseLayout(), "course.xml");
+    gc().xmlDoc = eng::XmlSections::parse(courseLayout(), "course.xml");
     ASSERT_TRUE(gc().xmlDoc->ok());
     gc().bas = &basic();
   }
@@ -98,7 +98,7 @@ TEST_F(CourseBuildTest, ControllerElementSetsTheStageSettingsAndMovesNothing) {
 
 TEST_F(CourseBuildTest, MalformedElementIsSkippedAndLoggedOnceWhereItIs) {
   // A name of its own: reports are once per message for the whole process.
-  gc().xmlDoc = eng::XmlDocument::parse(courseLayout(), "course-malformed.xml");
+  gc().xmlDoc = eng::XmlSections::parse(courseLayout(), "course-malformed.xml");
   eng::log::LogCapture log;
   buildAtOnce(540);
   buildAtOnce(1080);

@@ -18,7 +18,7 @@
 #include "engine/core/Templates.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/data/XmlDocument.h"
+#include "engine/data/XmlSections.h"
 #include "src/game/Gcont.h"
 #include "src/stage/StageBuilder.h"
 #include "src/stage/StageId.h"
@@ -66,12 +66,12 @@ TEST_P(ShippedStages, EveryStageBuildsWithoutAnError) {
   eng::Scene::setActive(&scene);
   eng::SceneLoader::loadScene(scene, eng::Resources::path(std::string("scenes/") + p.scene));
   game::Gcont& gc = *game::Gcont::instance();
-  gc.xmlDoc = eng::XmlDocument::load(eng::Resources::path(std::string("layout/") + p.layout));
+  gc.xmlDoc = eng::XmlSections::load(eng::Resources::path(std::string("layout/") + p.layout));
   ASSERT_TRUE(gc.xmlDoc->ok()) << gc.xmlDoc->error().message();
 
   int stages = 0;
-  for (const eng::XmlNode& node : gc.xmlDoc->root().children()) {
-    const auto id = game::StageId::fromElementName(node.name());
+  for (const std::string& name : gc.xmlDoc->sectionNames()) {
+    const auto id = game::StageId::fromElementName(name);
     if (!id) continue;
     gc.tsn = id->text();
     gc.temaN = std::to_string(id->zone);
