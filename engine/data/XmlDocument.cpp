@@ -74,6 +74,10 @@ std::string_view XmlNode::sourceName() const {
 
 XmlDocument::XmlDocument() : source_(std::make_unique<XmlSource>()) {}
 
+XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
+XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
+XmlDocument::~XmlDocument() = default;
+
 XmlError XmlDocument::parseInto(XmlSource& source, std::string_view text, unsigned extraOptions) {
   const pugi::xml_parse_result result = source.doc.load_buffer(text.data(), text.size(),
                                                                detail::kXmlParseOptions | extraOptions,
@@ -83,9 +87,6 @@ XmlError XmlDocument::parseInto(XmlSource& source, std::string_view text, unsign
   const auto [line, column] = source.position(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)));
   return XmlError{source.lines->name, line, column, result.description()};
 }
-XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
-XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
-XmlDocument::~XmlDocument() = default;
 
 XmlDocument XmlDocument::parse(std::string_view text, std::string sourceName) {
   XmlDocument d;

@@ -18,16 +18,16 @@ XmlSections& XmlSections::operator=(XmlSections&&) noexcept = default;
 XmlSections::~XmlSections() = default;
 
 XmlSections XmlSections::parse(std::string_view text, std::string sourceName) {
-  return fromWhole(XmlDocument::parse(text, std::move(sourceName)), text);
+  return fromWhole(XmlDocument::parse(text, std::move(sourceName)), std::string(text));
 }
 
 XmlSections XmlSections::load(const std::filesystem::path& file) {
   std::string text;
   XmlDocument whole = XmlDocument::load(file, &text);
-  return fromWhole(std::move(whole), text);
+  return fromWhole(std::move(whole), std::move(text));
 }
 
-XmlSections XmlSections::fromWhole(XmlDocument whole, std::string_view text) {
+XmlSections XmlSections::fromWhole(XmlDocument whole, std::string text) {
   // The whole tree exists only here, to check the text and find where each
   // section starts; it is gone before any section is asked for.
   XmlSections s;
@@ -36,7 +36,7 @@ XmlSections XmlSections::fromWhole(XmlDocument whole, std::string_view text) {
     s.error_ = whole.error();
     return s;
   }
-  s.text_ = std::string(text);
+  s.text_ = std::move(text);
   const pugi::xml_node root = whole.source_->doc.document_element();
   s.rootName_ = root.name();
   for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling()) {

@@ -47,8 +47,8 @@ public:
 private:
   struct Section;
   XmlSections();
-  // The sections of a document parsed whole from `text`.
-  static XmlSections fromWhole(XmlDocument whole, std::string_view text);
+  // The sections of a document parsed whole from `text`, which they keep.
+  static XmlSections fromWhole(XmlDocument whole, std::string text);
   const XmlSource& loaded(const Section& section) const;
 
   std::string text_;

@@ -17,10 +17,9 @@ public:
   static std::unique_ptr<Texture> fromPixels(int width, int height, const std::uint8_t* rgba, std::size_t byteCount,
                                              std::string* error = nullptr);
   static std::unique_ptr<Texture> fromImage(const ImageData& image, std::string* error = nullptr);
-  // One white pixel, sampled nearest: bound where a draw has no texture, so
-  // shaders sample it at almost no cost instead of branching around sampling.
-  // A software rasteriser runs both sides of such a branch, and the sampler of
-  // whatever texture was bound last with them.
+  // One white pixel, sampled nearest: bound for particles without a texture.
+  // A software rasteriser runs both sides of the branch around their sampling,
+  // with the sampler of whatever texture is bound, so it had better be cheap.
   static std::unique_ptr<Texture> white();
 
   ~Texture();

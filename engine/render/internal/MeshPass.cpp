@@ -152,9 +152,14 @@ std::string definesOf(unsigned features) {
   return out;
 }
 
+// Worked out once per draw, before the sort compares them again and again.
+void markFeatures(std::vector<MeshDraw>& draws, bool envFog) {
+  for (MeshDraw& d : draws) d.features = featuresOf(d, envFog);
+}
+
 // Program first, so each is bound once per pass, then the other state, then the mesh.
-auto batchKey(const MeshDraw& d, bool envFog) {
-  return std::tuple(featuresOf(d, envFog), d.texture, d.doubleSided, d.mirrored, d.mesh, d.range.indexStart,
+auto batchKey(const MeshDraw& d) {
+  return std::tuple(d.features, d.texture, d.doubleSided, d.mirrored, d.mesh, d.range.indexStart,
                     d.range.indexCount);
 }
 
@@ -193,10 +198,11 @@ const MeshPass::Program* MeshPass::program(unsigned features, std::string& error
 
 void MeshPass::drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
                           RenderStats& stats) {
+  markFeatures(draws, env.fog);
   // Nearest first within a batch: what is hidden behind it fails the depth test
   // before it is shaded.
-  std::stable_sort(draws.begin(), draws.end(), [&](const MeshDraw& a, const MeshDraw& b) {
-    const auto ka = batchKey(a, env.fog), kb = batchKey(b, env.fog);
+  std::stable_sort(draws.begin(), draws.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    const auto ka = batchKey(a), kb = batchKey(b);
     return ka != kb ? ka < kb : a.depth < b.depth;
   });
   glDisable(GL_BLEND);
@@ -206,6 +212,7 @@ void MeshPass::drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, c
 
 void MeshPass::drawTransparent(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
                                RenderStats& stats) {
+  markFeatures(draws, env.fog);
   std::stable_sort(draws.begin(), draws.end(), [](const MeshDraw& a, const MeshDraw& b) {
     return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.depth > b.depth;
   });
@@ -250,10 +257,10 @@ void MeshPass::draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, c
   for (std::size_t first = 0; first < draws.size();) {
     const MeshDraw& d = draws[first];
     std::size_t last = first + 1;
-    while (last < draws.size() && batchKey(draws[last], env.fog) == batchKey(d, env.fog)) ++last;
+    while (last < draws.size() && batchKey(draws[last]) == batchKey(d)) ++last;
 
     std::string error;
-    const unsigned features = featuresOf(d, env.fog);
+    const unsigned features = d.features;
     const Program* p = program(features, error);
     if (!p) {
       log::errorOnce(fmt::format("mesh-program-{}", features), fmt::format("render: a mesh program failed: {}", error));

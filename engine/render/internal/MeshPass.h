@@ -1,7 +1,8 @@
 #pragma once
 // Lit and unlit mesh drawing, each draw with a program compiled for just the
-// features it uses (texture, fog, highlight, emission). Opaque draws are sorted so identical mesh, sub-mesh,
-// texture and state become one instanced call whatever their colours, bound
+// features it uses (texture, fog, highlight, emission, flat lighting). Opaque
+// draws are sorted so identical mesh, sub-mesh, texture and state become one
+// instanced call whatever their colours, bound
 // program by program and nearest first within each call; transparent
 // draws go back to front, still merging neighbours that share all of those.
 #include <optional>
@@ -27,6 +28,7 @@ struct MeshDraw {
   bool doubleSided = false;
   bool mirrored = false;  // the model matrix flips handedness, so its front faces wind the other way
   int sortOrder = 0;
+  unsigned features = 0;  // set by the pass: what the draw's program is compiled with
   float depth = 0.0f;  // along the camera's forward, for back-to-front order
   MeshInstance instance;
 };
