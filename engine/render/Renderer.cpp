@@ -60,12 +60,6 @@ struct ShownKeyHash {
 struct Renderer::Impl {
   explicit Impl(RenderContext& ctx) : context(ctx), target(ctx.backend() != RenderBackend::Window) {}
 
-  bool init(std::string& error) {
-    white = Texture::white();
-    return outlines.init(error) && sky.init(error) && particles.init(*white, error) &&
-           lines.init(error);
-  }
-
   void resolve(const RenderFrame& frame);
   void drawCamera(const RenderFrame& frame, std::size_t cameraIndex);
   // The mesh `r` is drawn with through this camera: its finest, or the level its
@@ -75,7 +69,6 @@ struct Renderer::Impl {
 
   RenderContext& context;
   detail::FrameTarget target;
-  std::unique_ptr<Texture> white;  // bound for particles without a texture
   detail::MeshPass meshes;
   detail::OutlinePass outlines;
   detail::SkyPass sky;
@@ -248,7 +241,6 @@ std::unique_ptr<Renderer> Renderer::create(RenderContext& context, std::string* 
   std::string why;
   if (!context.hasGl()) why = fmt::format("the {} backend has no GL", backendName(context.backend()));
   auto impl = why.empty() ? std::make_unique<Impl>(context) : nullptr;
-  if (impl && !impl->init(why)) impl.reset();
   if (!impl) {
     log::error("render: no renderer: {}", why);
     if (error) *error = why;

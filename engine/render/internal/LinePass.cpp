@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/internal/GlCalls.h"
+#include "engine/render/internal/LazyProgram.h"
 
 namespace eng::detail {
 namespace {
@@ -76,18 +77,14 @@ LinePass::~LinePass() {
   glDeleteBuffers(1, &ebo_);
 }
 
-bool LinePass::init(std::string& error) {
+void LinePass::buildProgram() {
   shader_.emplace("lines", kLineVertex, fragmentSource(kLineFragment));
-  if (!shader_->valid()) {
-    error = shader_->error();
-    return false;
-  }
+  if (!shader_->valid()) return;
   viewProj_ = shader_->location("uViewProj");
   view_ = shader_->location("uView");
   fog_ = shader_->location("uFog");
   fogColor_ = shader_->location("uFogColor");
   fogRange_ = shader_->location("uFogRange");
-  return true;
 }
 
 void LinePass::build(const LineItem& line, const CameraPass& cam) {
@@ -121,7 +118,7 @@ void LinePass::draw(const std::vector<const LineItem*>& lines, const CameraPass&
   vertices_.clear();
   indices_.clear();
   for (const LineItem* line : lines) build(*line, cam);
-  if (indices_.empty()) return;
+  if (indices_.empty() || !programReady(shader_, [this] { buildProgram(); })) return;
 
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);

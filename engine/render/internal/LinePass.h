@@ -19,11 +19,11 @@ public:
   LinePass(const LinePass&) = delete;
   LinePass& operator=(const LinePass&) = delete;
 
-  bool init(std::string& error);
   void draw(const std::vector<const LineItem*>& lines, const CameraPass& cam, const Environment& env,
             RenderStats& stats);
 
 private:
+  void buildProgram();
   void build(const LineItem& line, const CameraPass& cam);
 
   std::optional<Shader> shader_;

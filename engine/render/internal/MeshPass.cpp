@@ -8,7 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/render/internal/LazyProgram.h"
 
 namespace eng::detail {
 
@@ -169,18 +169,18 @@ MeshPass::MeshPass() : programs_(kAllFeatures) {}
 
 MeshPass::~MeshPass() = default;
 
-const MeshPass::Program* MeshPass::program(unsigned features, std::string& error) {
+const MeshPass::Program* MeshPass::program(unsigned features) {
   Program& p = programs_[features];
-  if (p.shader) return p.shader->valid() ? &p : nullptr;
+  return programReady(p.shader, [&] { build(p, features); }) ? &p : nullptr;
+}
+
+void MeshPass::build(Program& p, unsigned features) {
   const bool lit = features & kLit;
   const std::string name = fmt::format("{} mesh {:#x}", lit ? "lit" : "unlit", features);
   const std::string defines = definesOf(features);
   p.shader.emplace(name, instancedVertexShader(kMeshVertexBody, defines),
                    fragmentSource(lit ? kLitFragment : kUnlitFragment, defines));
-  if (!p.shader->valid()) {
-    error = p.shader->error();
-    return nullptr;
-  }
+  if (!p.shader->valid()) return;
   const Shader& s = *p.shader;
   p.viewProj = s.location("uViewProj");
   p.view = s.location("uView");
@@ -193,7 +193,6 @@ const MeshPass::Program* MeshPass::program(unsigned features, std::string& error
   p.fogColor = s.location("uFogColor");
   p.fogRange = s.location("uFogRange");
   p.doubleSided = s.location("uDoubleSided");
-  return &p;
 }
 
 void MeshPass::drawOpaque(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
@@ -259,11 +258,9 @@ void MeshPass::draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, c
     std::size_t last = first + 1;
     while (last < draws.size() && batchKey(draws[last]) == batchKey(d)) ++last;
 
-    std::string error;
     const unsigned features = d.features;
-    const Program* p = program(features, error);
+    const Program* p = program(features);
     if (!p) {
-      log::errorOnce(fmt::format("mesh-program-{}", features), fmt::format("render: a mesh program failed: {}", error));
       first = last;
       continue;
     }

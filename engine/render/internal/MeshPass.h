@@ -49,9 +49,9 @@ private:
         fog = -1, fogColor = -1, fogRange = -1, doubleSided = -1;
   };
   // The program for a set of features, built when a draw first needs it (each
-  // costs the driver compile time and memory); null (with `error`) when it does
-  // not build.
-  const Program* program(unsigned features, std::string& error);
+  // costs the driver compile time and memory); null when it does not build.
+  const Program* program(unsigned features);
+  static void build(Program& p, unsigned features);
   void draw(const std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env, RenderStats& stats);
 
   std::vector<Program> programs_;  // by feature bits

@@ -6,6 +6,8 @@
 #include <glad/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/internal/LazyProgram.h"
+
 namespace eng::detail {
 namespace {
 
@@ -37,24 +39,20 @@ auto hullKey(const MeshDraw& d) { return std::tuple(d.mirrored, d.mesh, d.range.
 
 }  // namespace
 
-bool OutlinePass::init(std::string& error) {
+void OutlinePass::buildProgram() {
   shader_.emplace("outline", instancedVertexShader(kOutlineVertexBody), fragmentSource(kOutlineFragment));
-  if (!shader_->valid()) {
-    error = shader_->error();
-    return false;
-  }
+  if (!shader_->valid()) return;
   viewProj_ = shader_->location("uViewProj");
   view_ = shader_->location("uView");
   viewport_ = shader_->location("uViewport");
   fog_ = shader_->location("uFog");
   fogColor_ = shader_->location("uFogColor");
   fogRange_ = shader_->location("uFogRange");
-  return true;
 }
 
 void OutlinePass::draw(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env,
                        RenderStats& stats) {
-  if (draws.empty()) return;
+  if (draws.empty() || !programReady(shader_, [this] { buildProgram(); })) return;
   std::stable_sort(draws.begin(), draws.end(),
                    [](const MeshDraw& a, const MeshDraw& b) { return hullKey(a) < hullKey(b); });
   staging_.clear();

@@ -11,11 +11,12 @@ namespace eng::detail {
 
 class OutlinePass {
 public:
-  bool init(std::string& error);
   // Each draw's instance colour is the outline colour and extra.x its width in pixels.
   void draw(std::vector<MeshDraw>& draws, const CameraPass& cam, const Environment& env, RenderStats& stats);
 
 private:
+  void buildProgram();
+
   std::optional<Shader> shader_;
   int viewProj_ = -1, view_ = -1, viewport_ = -1, fog_ = -1, fogColor_ = -1, fogRange_ = -1;
   InstanceBuffer instances_;

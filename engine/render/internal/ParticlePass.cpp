@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/internal/GlCalls.h"
+#include "engine/render/internal/LazyProgram.h"
 
 namespace eng::detail {
 namespace {
@@ -78,13 +79,10 @@ ParticlePass::~ParticlePass() {
   glDeleteBuffers(1, &vbo_);
 }
 
-bool ParticlePass::init(const Texture& white, std::string& error) {
-  white_ = &white;
+void ParticlePass::buildProgram() {
   shader_.emplace("particles", kParticleVertex, fragmentSource(kParticleFragment));
-  if (!shader_->valid()) {
-    error = shader_->error();
-    return false;
-  }
+  if (!shader_->valid()) return;
+  white_ = Texture::white();
   viewProj_ = shader_->location("uViewProj");
   view_ = shader_->location("uView");
   right_ = shader_->location("uRight");
@@ -94,7 +92,6 @@ bool ParticlePass::init(const Texture& white, std::string& error) {
   fog_ = shader_->location("uFog");
   fogColor_ = shader_->location("uFogColor");
   fogRange_ = shader_->location("uFogRange");
-  return true;
 }
 
 void ParticlePass::draw(const std::vector<ParticleDraw>& draws, const CameraPass& cam, const Environment& env,
@@ -119,7 +116,7 @@ void ParticlePass::draw(const std::vector<ParticleDraw>& draws, const CameraPass
     stats.culled += static_cast<int>(n - kept);
     sent_.push_back(kept);
   }
-  if (staging_.empty()) return;
+  if (staging_.empty() || !programReady(shader_, [this] { buildProgram(); })) return;
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   bufferData(GL_ARRAY_BUFFER, staging_.size() * sizeof(float), staging_.data(), GL_STREAM_DRAW);
 
@@ -147,7 +144,7 @@ void ParticlePass::draw(const std::vector<ParticleDraw>& draws, const CameraPass
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUniform1i(textured_, d.texture != nullptr);
     // Untextured particles skip sampling, but the cost of the sampler bound still counts.
-    (d.texture ? d.texture : white_)->bind(0);
+    (d.texture ? d.texture : white_.get())->bind(0);
     // Re-point the instance attributes at this batch's first particle.
     for (unsigned loc = 0; loc < 2; ++loc)
       glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, kFloatsPerParticle * sizeof(float),

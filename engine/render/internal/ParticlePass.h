@@ -2,6 +2,7 @@
 // Particles as camera-facing quads, one instanced draw per batch, streamed each
 // frame; those wholly outside the view are left out first. Blended over the scene
 // without writing depth.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,14 +27,14 @@ public:
   ParticlePass(const ParticlePass&) = delete;
   ParticlePass& operator=(const ParticlePass&) = delete;
 
-  // `white` is bound for untextured particles; it outlives the pass.
-  bool init(const Texture& white, std::string& error);
   void draw(const std::vector<ParticleDraw>& draws, const CameraPass& cam, const Environment& env,
             RenderStats& stats);
 
 private:
+  void buildProgram();
+
   std::optional<Shader> shader_;
-  const Texture* white_ = nullptr;
+  std::unique_ptr<Texture> white_;  // bound for untextured particles
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   int viewProj_ = -1, view_ = -1, right_ = -1, up_ = -1, texture_ = -1, textured_ = -1, fog_ = -1, fogColor_ = -1,

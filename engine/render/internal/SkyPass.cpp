@@ -5,6 +5,8 @@
 #include <glad/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/internal/LazyProgram.h"
+
 namespace eng::detail {
 namespace {
 
@@ -45,12 +47,9 @@ SkyPass::SkyPass() { glGenVertexArrays(1, &vao_); }
 
 SkyPass::~SkyPass() { glDeleteVertexArrays(1, &vao_); }
 
-bool SkyPass::init(std::string& error) {
+void SkyPass::buildProgram() {
   shader_.emplace("sky", kSkyVertex, kSkyFragment);
-  if (!shader_->valid()) {
-    error = shader_->error();
-    return false;
-  }
+  if (!shader_->valid()) return;
   forward_ = shader_->location("uForward");
   right_ = shader_->location("uRight");
   up_ = shader_->location("uUp");
@@ -59,10 +58,10 @@ bool SkyPass::init(std::string& error) {
   bottom_ = shader_->location("uBottom");
   tint_ = shader_->location("uTint");
   exponent_ = shader_->location("uExponent");
-  return true;
 }
 
 void SkyPass::draw(const CameraPass& cam, const Environment& env, RenderStats& stats) {
+  if (!programReady(shader_, [this] { buildProgram(); })) return;
   shader_->use();
   // Orthographic rays are all parallel; perspective ones spread with the frustum.
   const glm::vec2 spread = cam.orthographic ? glm::vec2(0.0f) : cam.frustumSlope;

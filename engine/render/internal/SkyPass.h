@@ -18,10 +18,11 @@ public:
   SkyPass(const SkyPass&) = delete;
   SkyPass& operator=(const SkyPass&) = delete;
 
-  bool init(std::string& error);
   void draw(const CameraPass& cam, const Environment& env, RenderStats& stats);
 
 private:
+  void buildProgram();
+
   std::optional<Shader> shader_;
   unsigned vao_ = 0;
   int forward_ = -1, right_ = -1, up_ = -1, top_ = -1, horizon_ = -1, bottom_ = -1, tint_ = -1, exponent_ = -1;
