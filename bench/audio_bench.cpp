@@ -1,5 +1,5 @@
-// Playing voices on OpenAL's null output, which mixes in real time like a
-// sound card: the process's CPU time per second of audio is the share of one
+// Playing voices on SDL's dummy output, which pulls from the mixer in real
+// time like a sound card: the process's CPU time per second of audio is the share of one
 // core that mixing them costs (target: at most 5 % for 32 voices). The second
 // argument adds the game's music player on a shipped track, asked every
 // second for the other track, so a fade-out is nearly always running.
@@ -42,8 +42,8 @@ std::unique_ptr<eng::AudioClip> loopClip() {
   return eng::AudioClip::fromPcm(1, 16, 22050, std::move(data));
 }
 
-void BM_VoicesOnNullOutput(benchmark::State& state) {
-  setenv("ALSOFT_DRIVERS", "null", 0);
+void BM_VoicesOnDummyOutput(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   eng::registerAudioTypes();
   eng::Time::reset();
   eng::FrameLoop::instance().reset();
@@ -95,7 +95,7 @@ void BM_VoicesOnNullOutput(benchmark::State& state) {
   eng::shutdownAudio();
   eng::Scene::setActive(nullptr);
 }
-BENCHMARK(BM_VoicesOnNullOutput)
+BENCHMARK(BM_VoicesOnDummyOutput)
     ->Args({0, 0})
     ->Args({32, 0})
     ->Args({32, 1})

@@ -12,7 +12,7 @@ stats_runs() {
   i=0
   while [ "$i" -lt "$runs" ]; do
     rm -rf "$data/run"
-    SDL_VIDEODRIVER=$video ALSOFT_DRIVERS=null "$game" --seed 1 --data "$data/run" "$@" --stats 2>"$data/log" | tail -n 1
+    SDL_VIDEODRIVER=$video SDL_AUDIODRIVER=dummy "$game" --seed 1 --data "$data/run" "$@" --stats 2>"$data/log" | tail -n 1
     if grep -E "^(script:|expect failed)" "$data/log" >&2; then exit 1; fi
     i=$((i + 1))
   done

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git ccache clang libclang-rt-14-dev
-  libsdl2-dev libopenal-dev
+  libsdl2-dev
   libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 python3-glad
   libbullet-dev libpugixml-dev libsqlite3-dev sqlite3 libglm-dev nlohmann-json3-dev
   libspdlog-dev libstb-dev libcli11-dev

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 jobs="$(nproc 2>/dev/null || echo 2)"
-export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 for preset in release asan; do
   echo "== $preset: build"
   ./scripts/build.sh "$preset"

@@ -47,7 +47,7 @@ script() {
 run() {
   script "$1" >"$work/script.txt"
   rm -rf "$work/data"
-  SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null /usr/bin/time -f "%M" -o "$work/rss" "$game" --headless --seed 1 \
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy /usr/bin/time -f "%M" -o "$work/rss" "$game" --headless --seed 1 \
     --data "$work/data" --script "$work/script.txt" --stats 2>"$work/log" | tail -n 1
   # A broken script must not pass for a fast run.
   if grep -E "^(script:|expect failed)" "$work/log" >&2; then exit 1; fi
@@ -58,7 +58,7 @@ run() {
 drawn() {
   script "$1" >"$work/script.txt"
   rm -rf "$work/data"
-  SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null taskset -c 0,1 "$game" --seed 1 --size 540x960 \
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy taskset -c 0,1 "$game" --seed 1 --size 540x960 \
     --data "$work/data" --script "$work/script.txt" --stats 2>"$work/log" | tail -n 1
   if grep -E "^(script:|expect failed)" "$work/log" >&2; then exit 1; fi
 }

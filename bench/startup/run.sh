@@ -56,7 +56,7 @@ measure() {
   shift 2
   rm -rf "$work/data" "$work/swaps"
   start=$(date +%s%N)
-  GLINTRUN_SWAP_LOG="$work/swaps" LD_PRELOAD="$work/swap_hook.so" ALSOFT_DRIVERS=null \
+  GLINTRUN_SWAP_LOG="$work/swaps" LD_PRELOAD="$work/swap_hook.so" SDL_AUDIODRIVER=dummy \
     /usr/bin/time -f '%U %S %M' -o "$work/time" taskset -c "$cpus" "$game" --seed 1 --data "$work/data" --stats \
     "$@" >"$work/out" 2>"$work/log" &
   timer=$!

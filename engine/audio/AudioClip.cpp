@@ -2,8 +2,9 @@
 // mono or stereo, 8-bit unsigned or 16-bit signed PCM, any sample rate.
 #include "engine/audio/AudioClip.h"
 
-#include <AL/al.h>
 #include <SDL.h>
+
+#include <utility>
 
 #include "engine/audio/internal/AudioDevice.h"
 #include "engine/audio/internal/AudioSystem.h"
@@ -15,17 +16,12 @@ namespace eng {
 namespace {
 constexpr int kMaxFrequency = 192000;
 constexpr int kSilenceFrames = 64;
-
-ALenum alFormat(int channels, int bits) {
-  if (channels == 1) return bits == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16;
-  return bits == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
-}
 }  // namespace
 
 AudioClip::~AudioClip() {
   auto& device = audio::AudioDevice::instance();
   if (buffer_ != 0 && bufferGeneration_ == device.generation() && device.isOpen()) {
-    // OpenAL refuses to delete a buffer that a source still holds.
+    // Sources playing it stop first: its samples go with it.
     audio::AudioSystem::instance().releaseBuffer(buffer_);
     device.deleteBuffer(buffer_);
   }
@@ -112,20 +108,21 @@ const std::vector<uint8_t>& AudioClip::data() const {
   return data_;
 }
 
-void AudioClip::dropSamplesKeptInFile() {
-  if (!file_.empty()) std::vector<uint8_t>().swap(data_);
-}
-
 unsigned AudioClip::buffer() {
   auto& device = audio::AudioDevice::instance();
   if (!device.open()) return 0;
   if (buffer_ == 0 || bufferGeneration_ != device.generation()) {
-    const std::vector<uint8_t>& samples = data();
-    buffer_ = device.createBuffer(alFormat(channels_, bits_), samples.data(), static_cast<int>(samples.size()),
-                                  frequency_);
+    audio::Pcm pcm{channels_, bits_, frequency_, {}};
+    // A file's samples move to the mixer and can be read again; a clip made in
+    // memory has only its own copy.
+    if (file_.empty()) {
+      pcm.bytes = data();
+    } else {
+      data();
+      pcm.bytes = std::exchange(data_, {});
+    }
+    buffer_ = device.createBuffer(std::move(pcm));
     bufferGeneration_ = device.generation();
-    // OpenAL keeps its own copy.
-    if (buffer_ != 0) dropSamplesKeptInFile();
   }
   return buffer_;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// A sound: mono or stereo 8/16-bit PCM, uploaded to an OpenAL buffer on
+// A sound: mono or stereo 8/16-bit PCM, handed to the mixer as a buffer on
 // first play. Loaded by name from assets/audio/<name>.wav. A clip read from a
 // plain PCM file knows its layout from the header; its samples are decoded
-// when first needed and, once OpenAL holds them, dropped again (read back from
-// the file if ever needed), so the clips of a scene cost memory only once,
-// and only when played.
+// when first needed and move into the mixer's buffer (read back from the file
+// if ever needed again), so the clips of a scene cost memory only once, and
+// only when played.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -42,7 +42,7 @@ public:
   // Bytes of samples held in memory now (0 while they wait in the file).
   size_t residentBytes() const { return data_.size(); }
 
-  // The OpenAL buffer, made on first use; 0 while the game runs silent.
+  // The mixer's buffer, made on first use; 0 while the game runs silent.
   unsigned buffer();
 
 private:
@@ -51,7 +51,6 @@ private:
   static std::unique_ptr<AudioClip> decodeWavFile(const std::filesystem::path& file);
 
   size_t frameBytes() const { return static_cast<size_t>(channels_ * bits_ / 8); }
-  void dropSamplesKeptInFile();
 
   int channels_ = 1;
   int bits_ = 16;

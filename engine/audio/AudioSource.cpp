@@ -1,7 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include <AL/al.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +14,7 @@ namespace eng {
 AudioSource::~AudioSource() {
   audio::AudioSystem::instance().remove(*this);
   audio::AudioSystem::instance().voices().stopOwnedBy(*this);
-  releaseAl();
+  releaseVoice();
 }
 
 void AudioSource::onEnable() {
@@ -41,19 +39,29 @@ float AudioSource::effectivePitch() const {
   return std::min(pitch, kMaxPitch);
 }
 
-unsigned AudioSource::alSource() {
+audio::VoiceSettings AudioSource::voiceSettings() const {
+  audio::VoiceSettings s;
+  s.gain = effectiveGain();
+  s.pitch = effectivePitch();
+  s.loop = loop;
+  s.spatial = spatial;
+  if (spatial) s.position = transform().position();
+  return s;
+}
+
+bool AudioSource::hasVoice() const {
+  const auto& device = audio::AudioDevice::instance();
+  return voice_ != 0 && voiceGeneration_ == device.generation() && device.isOpen();
+}
+
+unsigned AudioSource::voice() {
   auto& device = audio::AudioDevice::instance();
   if (!device.open()) return 0;
-  if (alSource_ == 0 || alGeneration_ != device.generation()) {
-    ALuint s = 0;
-    alGenSources(1, &s);
-    if (audio::alFailed("alGenSources")) return 0;
-    alSource_ = s;
-    alGeneration_ = device.generation();
-    sentGain_ = sentPitch_ = -1;
-    sentLoop_ = sentSpatial_ = -1;
+  if (!hasVoice()) {
+    voice_ = device.mixer().addVoice();
+    voiceGeneration_ = device.generation();
   }
-  return alSource_;
+  return voice_;
 }
 
 void AudioSource::play() {
@@ -69,19 +77,17 @@ void AudioSource::play() {
   playing_ = true;
   playhead_ = 0;
   playingClip_ = c;
-  if (const ALuint s = alSource()) {
-    alSourceStop(s);
-    alSourcei(s, AL_BUFFER, static_cast<ALint>(c->buffer()));
+  if (const unsigned v = voice()) {
+    const unsigned buffer = c->buffer();
     sync();
-    alSourcePlay(s);
-    audio::alFailed("alSourcePlay");
+    audio::AudioDevice::instance().mixer().start(v, buffer);
   }
 }
 
 void AudioSource::stop() {
   playing_ = false;
   playingClip_.reset();
-  if (alSource_ != 0 && alGeneration_ == audio::AudioDevice::instance().generation()) alSourceStop(alSource_);
+  if (hasVoice()) audio::AudioDevice::instance().mixer().stop(voice_);
   audio::AudioSystem::instance().voices().stopOwnedBy(*this);
 }
 
@@ -118,41 +124,18 @@ void AudioSource::step(double seconds) {
 }
 
 void AudioSource::sync() {
-  if (alSource_ == 0 || alGeneration_ != audio::AudioDevice::instance().generation()) return;
-  const float gain = effectiveGain();
-  if (gain != sentGain_) alSourcef(alSource_, AL_GAIN, sentGain_ = gain);
-  const float p = effectivePitch();
-  if (p != sentPitch_) alSourcef(alSource_, AL_PITCH, sentPitch_ = p);
-  if (static_cast<int>(loop) != sentLoop_) alSourcei(alSource_, AL_LOOPING, (sentLoop_ = loop) ? AL_TRUE : AL_FALSE);
-  if (static_cast<int>(spatial) != sentSpatial_) {
-    sentSpatial_ = spatial;
-    alSourcei(alSource_, AL_SOURCE_RELATIVE, spatial ? AL_FALSE : AL_TRUE);
-    if (!spatial) alSource3f(alSource_, AL_POSITION, 0, 0, 0);
-  }
-  if (spatial) {
-    const Vec3 at = audio::toAl(transform().position());
-    alSource3f(alSource_, AL_POSITION, at.x, at.y, at.z);
-  }
+  if (hasVoice()) audio::AudioDevice::instance().mixer().configure(voice_, voiceSettings());
 }
 
 void AudioSource::releaseBuffer(unsigned buffer) {
-  if (alSource_ == 0 || alGeneration_ != audio::AudioDevice::instance().generation()) return;
-  ALint held = 0;
-  alGetSourcei(alSource_, AL_BUFFER, &held);
-  if (static_cast<unsigned>(held) != buffer) return;
-  alSourceStop(alSource_);
-  alSourcei(alSource_, AL_BUFFER, 0);
+  if (!hasVoice() || audio::AudioDevice::instance().mixer().bufferOf(voice_) != buffer) return;
+  audio::AudioDevice::instance().mixer().stop(voice_);
   playing_ = false;
 }
 
-void AudioSource::releaseAl() {
-  if (alSource_ != 0 && alGeneration_ == audio::AudioDevice::instance().generation() &&
-      audio::AudioDevice::instance().isOpen()) {
-    alSourceStop(alSource_);
-    alDeleteSources(1, &alSource_);
-    audio::alFailed("alDeleteSources");
-  }
-  alSource_ = 0;
+void AudioSource::releaseVoice() {
+  if (hasVoice()) audio::AudioDevice::instance().mixer().removeVoice(voice_);
+  voice_ = 0;
   playing_ = false;
 }
 

@@ -12,6 +12,8 @@ namespace eng {
 
 namespace audio {
 class AudioSystem;
+class VoicePool;
+struct VoiceSettings;
 }
 
 class AudioSource final : public Component {
@@ -44,7 +46,7 @@ public:
   bool isPlaying() const { return playing_; }
   std::string clipName() const;
 
-  // The gain and pitch OpenAL gets: volume, mute and the mixer applied.
+  // The gain and pitch the output gets: volume, mute and the mixer applied.
   float effectiveGain() const;
   float effectivePitch() const;
 
@@ -55,22 +57,23 @@ public:
 
 private:
   friend class audio::AudioSystem;
-  // Moves the playhead by `seconds` of real time and sends changed settings.
+  friend class audio::VoicePool;
+  // Moves the playhead by `seconds` of real time and sends the settings.
   void step(double seconds);
   void sync();
-  unsigned alSource();
-  void releaseAl();
+  // How this source's voices sound now.
+  audio::VoiceSettings voiceSettings() const;
+  // The output's voice for the clip, made on first need; 0 while silent.
+  unsigned voice();
+  bool hasVoice() const;
+  void releaseVoice();
   void releaseBuffer(unsigned buffer);
 
-  unsigned alSource_ = 0;
-  uint32_t alGeneration_ = 0;
+  unsigned voice_ = 0;
+  uint32_t voiceGeneration_ = 0;
   bool playing_ = false;
   double playhead_ = 0;
   Ref<AudioClip> playingClip_;
-  float sentGain_ = -1;
-  float sentPitch_ = -1;
-  int sentLoop_ = -1;
-  int sentSpatial_ = -1;
 };
 
 }  // namespace eng

@@ -16,7 +16,7 @@ void registerAudioTypes() {
 
 void openAudioOutput() { audio::AudioDevice::instance().open(); }
 
-void useSilentAudioOutput() { audio::AudioDevice::instance().useNullBackend(); }
+void useSilentAudioOutput() { audio::AudioDevice::instance().useSilentOutput(); }
 
 void shutdownAudio() { audio::AudioSystem::instance().shutdown(); }
 

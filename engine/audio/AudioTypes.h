@@ -10,11 +10,11 @@ void registerAudioTypes();
 // device is reported at start-up (once; the game then plays on silently).
 void openAudioOutput();
 
-// Runs without a sound card: OpenAL Soft mixes into its null backend. Call
-// before anything plays.
+// Runs without a sound card: the mix goes to SDL's dummy output, heard
+// nowhere. Call before anything plays.
 void useSilentAudioOutput();
 
-// Releases every OpenAL object and closes the output; call at quit.
+// Drops every output voice and buffer and closes the output; call at quit.
 void shutdownAudio();
 
 }  // namespace eng

@@ -17,7 +17,7 @@ for c in "lang/ko.json|--lang ko" "lang/en.json|" "templates/Coin.json|" "scenes
   rm "$scratch/share/glintrun/$folder" && cp -r "$assets/$folder" "$scratch/share/glintrun/$folder"
   printf '{"half": ' > "$scratch/share/glintrun/$file"
   # shellcheck disable=SC2086 # the arguments are split on purpose
-  env -u GLINTRUN_ASSETS ALSOFT_DRIVERS=null "$scratch/bin/glintrun" --headless --frames 1 --data "$scratch/data" $args \
+  env -u GLINTRUN_ASSETS SDL_AUDIODRIVER=dummy "$scratch/bin/glintrun" --headless --frames 1 --data "$scratch/data" $args \
     > /dev/null 2> "$scratch/err"
   got=$?
   if [ "$got" != 3 ] || ! grep -qF "$scratch/share/glintrun/$file: not valid JSON" "$scratch/err"; then

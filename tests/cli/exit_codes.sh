@@ -23,7 +23,7 @@ while IFS='|' read -r code says args; do
   # Every run starts from an empty data folder, as a first launch does.
   rm -rf "$scratch/data"
   # shellcheck disable=SC2086 # the arguments are split on purpose
-  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
     "$game" --data "$scratch/data" $args > "$scratch/out" 2> "$scratch/err" < /dev/null
   got=$?
   problem=""

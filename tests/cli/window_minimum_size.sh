@@ -11,7 +11,7 @@ fi
 status=0
 for asked in 200x300 100x900 900x100; do
   rm -rf "$scratch" && mkdir -p "$scratch"
-  xvfb-run -a env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null "$game" --frames 2 --size "$asked" --data "$scratch" \
+  xvfb-run -a env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$game" --frames 2 --size "$asked" --data "$scratch" \
     2> "$scratch/err" > /dev/null
   w=${asked%x*} h=${asked#*x}
   [ "$w" -lt 320 ] && w=320

@@ -1,7 +1,7 @@
 // Plays the game in window mode (SDL's offscreen video, no display needed)
-// with OpenAL Soft's wave backend writing the mix to a file, then checks that
-// the file holds the title music and, after the music is muted, a click.
-// The same run headless must keep to the silent backend and write nothing.
+// with SDL's disk output writing the mix to a file, then checks that the file
+// holds the title music and, after the music is muted, a click. The same run
+// headless must keep to the silent output and write nothing.
 //   WaveOutputCheck GLINTRUN SCRIPT WORK_DIR
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,7 +21,8 @@ extern char** environ;
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int kRate = 22050;
+// The rate the game asks for; the disk output takes it as asked.
+constexpr int kRate = 48000;
 constexpr size_t kWindow = kRate / 20;  // 50 ms
 constexpr float kLoud = 0.01f;          // RMS of music playing at 0 dB
 constexpr float kQuiet = 0.002f;
@@ -56,14 +56,16 @@ struct Level {
   float rms, peak;
 };
 
-std::vector<Level> levels(const std::vector<float>& s) {
+// Of the stereo output heard as one channel.
+std::vector<Level> levels(const std::vector<float>& stereo) {
   std::vector<Level> out;
-  for (size_t at = 0; at + kWindow <= s.size(); at += kWindow) {
+  for (size_t at = 0; at + 2 * kWindow <= stereo.size(); at += 2 * kWindow) {
     double sum = 0;
     float peak = 0;
-    for (size_t i = at; i < at + kWindow; ++i) {
-      sum += static_cast<double>(s[i]) * s[i];
-      peak = std::max(peak, std::fabs(s[i]));
+    for (size_t i = at; i < at + 2 * kWindow; i += 2) {
+      const float s = 0.5f * (stereo[i] + stereo[i + 1]);
+      sum += static_cast<double>(s) * s;
+      peak = std::max(peak, std::fabs(s));
     }
     out.push_back({static_cast<float>(std::sqrt(sum / kWindow)), peak});
   }
@@ -82,23 +84,19 @@ int main(int argc, char** argv) {
   const fs::path dir = argv[3];
   fs::remove_all(dir);
   fs::create_directories(dir);
-  const fs::path wav = dir / "out.wav", conf = dir / "alsoft.conf";
-  std::ofstream(conf) << "[general]\nchannels = mono\nsample-type = float32\nfrequency = " << kRate
-                      << "\n[wave]\nfile = " << wav.string() << "\n";
+  const fs::path raw = dir / "out.raw";
   const std::map<std::string, std::string> env = {
-      {"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf.string()}, {"SDL_VIDEODRIVER", "offscreen"}};
+      {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw.string()}, {"SDL_VIDEODRIVER", "offscreen"}};
   if (run(argv[1], {"--headless", "--data", (dir / "headless").string(), "--script", argv[2]}, env) != 0)
     return fail("the headless game did not finish its script");
-  if (fs::exists(wav)) return fail("the headless game opened a sound output");
+  if (fs::exists(raw)) return fail("the headless game opened a sound output");
   const int code = run(argv[1], {"--data", (dir / "data").string(), "--script", argv[2]}, env);
   if (code != 0) {
     std::fprintf(stderr, "wave output check: the game exited with %d\n", code);
     return 1;
   }
-  const auto out = audiotest::readWav(wav);
-  if (!out) return fail("no readable wave file was written");
-  if (out->channels != 1 || out->rate != kRate) return fail("the wave file is not the configured mono output");
-  const std::vector<Level> w = levels(out->samples);
+  if (!fs::exists(raw)) return fail("no sound output was written");
+  const std::vector<Level> w = levels(audiotest::readStereoFloats(raw));
 
   // First the title music: enough loud windows, however its phrases breathe.
   size_t i = 0, loud = 0;

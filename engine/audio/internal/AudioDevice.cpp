@@ -1,15 +1,19 @@
 #include "engine/audio/internal/AudioDevice.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/efx.h>
+#include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 
 namespace eng::audio {
+namespace {
+
+// About 21 ms a block at 48 kHz: short enough for a click to feel immediate.
+constexpr int kBlockFrames = 1024;
+constexpr int kPreferredRate = 48000;
+
+}  // namespace
 
 AudioDevice& AudioDevice::instance() {
   // Never destroyed: clips and sources released during static destruction
@@ -18,82 +22,67 @@ AudioDevice& AudioDevice::instance() {
   return *device;
 }
 
-void AudioDevice::useNullBackend() {
-  // OpenAL Soft reads its backend list once, at the first device it opens.
-  setenv("ALSOFT_DRIVERS", "null", 1);
+void AudioDevice::useSilentOutput() {
+  // SDL reads the driver's name when its audio starts, at the first open.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+void AudioDevice::pull(void* self, uint8_t* stream, int bytes) {
+  const int frames = bytes / static_cast<int>(2 * sizeof(float));
+  static_cast<AudioDevice*>(self)->mixer_->mix(reinterpret_cast<float*>(stream), frames);
 }
 
 bool AudioDevice::open() {
-  if (context_) return true;
+  if (mixer_) return true;
   if (failed_) return false;
-  auto* device = alcOpenDevice(nullptr);
-  if (!device) {
+  SDL_AudioSpec want{};
+  want.freq = kPreferredRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = kBlockFrames;
+  want.callback = &AudioDevice::pull;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    // SDL converts the format and channels when the device differs; the mixer
+    // works at the device's own rate so nothing is resampled twice.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (device_ == 0) {
     failed_ = true;
-    log::warnOnce("audio-nodevice", "audio: no output device could be opened; the game runs silent");
+    log::warnOnce("audio-nodevice",
+                  std::string("audio: no output device could be opened; the game runs silent (") + SDL_GetError() + ")");
     return false;
   }
-  // No effect sends: nothing uses them, and each of the 256 voices OpenAL
-  // Soft sets up would carry their buffers.
-  const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
-  auto* context = alcCreateContext(device, attributes);
-  if (!context || !alcMakeContextCurrent(context)) {
-    if (context) alcDestroyContext(context);
-    alcCloseDevice(device);
-    failed_ = true;
-    log::warnOnce("audio-nocontext", "audio: the output device refused a context; the game runs silent");
-    return false;
-  }
-  device_ = device;
-  context_ = context;
+  mixer_ = std::make_unique<SoftwareMixer>(have.freq);
   ++generation_;
-  const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-  log::info("audio: output '{}'", name ? name : "");
+  const char* driver = SDL_GetCurrentAudioDriver();
+  log::info("audio: output '{}' at {} Hz", driver ? driver : "", have.freq);
+  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
-unsigned AudioDevice::createBuffer(int format, const void* data, int bytes, int frequency) {
+unsigned AudioDevice::createBuffer(Pcm pcm) {
   if (!open()) return 0;
-  ALuint b = 0;
-  alGenBuffers(1, &b);
-  if (alFailed("alGenBuffers")) return 0;
-  alBufferData(b, format, data, bytes, frequency);
-  if (alFailed("alBufferData")) {
-    alDeleteBuffers(1, &b);
-    return 0;
-  }
-  buffers_.push_back(b);
-  return b;
+  const unsigned buffer = mixer_->addBuffer(std::move(pcm));
+  if (buffer == 0) log::errorOnce("audio-buffer", "audio: the mixer cannot play a clip of that layout");
+  return buffer;
 }
 
 void AudioDevice::deleteBuffer(unsigned buffer) {
-  auto it = std::find(buffers_.begin(), buffers_.end(), buffer);
-  if (it == buffers_.end()) return;
-  buffers_.erase(it);
-  const ALuint b = buffer;
-  alDeleteBuffers(1, &b);
-  alFailed("alDeleteBuffers");
+  if (mixer_) mixer_->removeBuffer(buffer);
 }
 
 void AudioDevice::close() {
-  if (context_) {
-    for (ALuint b : buffers_) alDeleteBuffers(1, &b);
-    alFailed("alDeleteBuffers");
-    buffers_.clear();
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(static_cast<ALCcontext*>(context_));
-    alcCloseDevice(static_cast<ALCdevice*>(device_));
+  if (device_ != 0) {
+    // Closing waits for the output's thread, so the mixer can go after it.
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
   }
-  context_ = nullptr;
-  device_ = nullptr;
+  mixer_.reset();
   failed_ = false;
-}
-
-bool alFailed(const char* what) {
-  const ALenum e = alGetError();
-  if (e == AL_NO_ERROR) return false;
-  const ALchar* text = alGetString(e);
-  log::errorOnce(std::string("al:") + what, std::string("audio: ") + what + " failed: " + (text ? text : "?"));
-  return true;
 }
 
 }  // namespace eng::audio

@@ -1,10 +1,13 @@
 #pragma once
-// The OpenAL output: one device and context for the process, opened on first
-// need. When no device opens the game runs silent; that is logged once and
-// every caller checks isOpen(). Buffers are made here so closing the device
-// can free the ones still alive.
+// The sound output: one SDL audio device for the process, opened on first need,
+// whose thread pulls blocks from our own mixer. When no device opens the game
+// runs silent; that is logged once and every caller checks isOpen(). Buffers
+// and voices are the mixer's; a device opened again starts a new generation,
+// so names from before are known to be stale.
 #include <cstdint>
-#include <vector>
+#include <memory>
+
+#include "engine/audio/internal/SoftwareMixer.h"
 
 namespace eng::audio {
 
@@ -14,31 +17,30 @@ public:
 
   // Opens the output unless that already failed since the last close().
   bool open();
-  // Later opens use OpenAL Soft's null backend whatever the environment says.
-  void useNullBackend();
-  bool isOpen() const { return context_ != nullptr; }
-  // Changes each time a device is opened: AL names from before are stale.
+  // Later opens use SDL's dummy output (mixed in real time, heard nowhere),
+  // whatever the environment says.
+  void useSilentOutput();
+  bool isOpen() const { return mixer_ != nullptr; }
+  // Changes each time a device is opened: names from before are stale.
   uint32_t generation() const { return generation_; }
+  // The open output's mixer; only while isOpen().
+  SoftwareMixer& mixer() { return *mixer_; }
 
-  // 0 when silent or when OpenAL refuses the data.
-  unsigned createBuffer(int format, const void* data, int bytes, int frequency);
+  // 0 when silent or when the layout is not one the mixer plays.
+  unsigned createBuffer(Pcm pcm);
   void deleteBuffer(unsigned buffer);
 
-  // Frees the remaining buffers and closes the output. Sources must already
-  // be deleted.
+  // Stops the output and drops every buffer and voice.
   void close();
 
 private:
   AudioDevice() = default;
+  static void pull(void* self, uint8_t* stream, int bytes);
 
-  void* device_ = nullptr;   // ALCdevice
-  void* context_ = nullptr;  // ALCcontext
+  uint32_t device_ = 0;  // SDL_AudioDeviceID
+  std::unique_ptr<SoftwareMixer> mixer_;
   bool failed_ = false;
   uint32_t generation_ = 0;
-  std::vector<unsigned> buffers_;
 };
-
-// Logs the first OpenAL error of each kind of call; true when there was one.
-bool alFailed(const char* what);
 
 }  // namespace eng::audio

@@ -1,7 +1,5 @@
 #include "engine/audio/internal/AudioSystem.h"
 
-#include <AL/al.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -17,7 +15,7 @@ namespace eng::audio {
 
 AudioSystem& AudioSystem::instance() {
   // Never destroyed: components torn down during static destruction still
-  // unregister. The output is closed at exit, before OpenAL's own clean-up.
+  // unregister. The output is closed at exit, before SDL's own clean-up.
   static auto* system = [] {
     auto* s = new AudioSystem;
     std::atexit([] { instance().shutdown(); });
@@ -70,12 +68,7 @@ void AudioSystem::step(double seconds) {
 void AudioSystem::placeListener() {
   if (listeners_.empty() || !AudioDevice::instance().isOpen()) return;
   const Transform& t = listeners_.front()->transform();
-  const Vec3 at = toAl(t.position());
-  const Vec3 f = toAl(t.forward());
-  const Vec3 u = toAl(t.up());
-  const float orientation[6] = {f.x, f.y, f.z, u.x, u.y, u.z};
-  alListener3f(AL_POSITION, at.x, at.y, at.z);
-  alListenerfv(AL_ORIENTATION, orientation);
+  AudioDevice::instance().mixer().placeListener(t.position(), t.right());
 }
 
 void AudioSystem::applyGains() {
@@ -89,8 +82,8 @@ void AudioSystem::releaseBuffer(unsigned buffer) {
 }
 
 void AudioSystem::shutdown() {
-  for (AudioSource* s : sources_) s->releaseAl();
-  voices_.releaseAl();
+  for (AudioSource* s : sources_) s->releaseVoice();
+  voices_.releaseVoices();
   AudioDevice::instance().close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps the enabled sources and listeners, and once a frame (at the frame's
-// end, on real time) moves playheads on, sends changed settings to OpenAL and
+// end, on real time) moves playheads on, sends their settings to the mixer and
 // places the listener. The frame hook exists while anything is enabled.
 #include <vector>
 
@@ -13,9 +13,6 @@ class AudioListener;
 }  // namespace eng
 
 namespace eng::audio {
-
-// The game is left-handed with +z forward; OpenAL is right-handed.
-inline Vec3 toAl(Vec3 v) { return {v.x, v.y, -v.z}; }
 
 class AudioSystem {
 public:
@@ -32,7 +29,7 @@ public:
   void applyGains();
   // Stops and detaches every source holding `buffer`, before it is deleted.
   void releaseBuffer(unsigned buffer);
-  // Deletes every OpenAL object and closes the device. Sources keep their
+  // Drops every output voice and buffer and closes the device. Sources keep their
   // settings; the next play() opens a device again.
   void shutdown();
 

@@ -1,7 +1,5 @@
 #include "engine/audio/internal/VoicePool.h"
 
-#include <AL/al.h>
-
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
@@ -11,8 +9,8 @@
 
 namespace eng::audio {
 
-bool VoicePool::hasAl(const Voice& v) const {
-  return v.alSource != 0 && v.generation == AudioDevice::instance().generation() && AudioDevice::instance().isOpen();
+bool VoicePool::hasOutput(const Voice& v) const {
+  return v.output != 0 && v.generation == AudioDevice::instance().generation() && AudioDevice::instance().isOpen();
 }
 
 void VoicePool::play(AudioSource& owner, AudioClip& clip, float volumeScale) {
@@ -34,23 +32,17 @@ void VoicePool::play(AudioSource& owner, AudioClip& clip, float volumeScale) {
 
   auto& device = AudioDevice::instance();
   if (!device.open()) return;
-  if (!hasAl(v)) {
-    ALuint s = 0;
-    alGenSources(1, &s);
-    if (alFailed("alGenSources")) return;
-    v.alSource = s;
+  if (!hasOutput(v)) {
+    v.output = device.mixer().addVoice();
     v.generation = device.generation();
   }
-  alSourceStop(v.alSource);
-  alSourcei(v.alSource, AL_BUFFER, static_cast<ALint>(clip.buffer()));
-  alSourcei(v.alSource, AL_LOOPING, AL_FALSE);
+  const unsigned buffer = clip.buffer();
   sync(v);
-  alSourcePlay(v.alSource);
-  alFailed("alSourcePlay");
+  device.mixer().start(v.output, buffer);
 }
 
 void VoicePool::silence(Voice& v) {
-  if (hasAl(v)) alSourceStop(v.alSource);
+  if (hasOutput(v)) AudioDevice::instance().mixer().stop(v.output);
   v.remaining = 0;
   v.owner.reset();
   v.clip.reset();
@@ -62,14 +54,13 @@ void VoicePool::stopOwnedBy(const AudioSource& owner) {
 }
 
 void VoicePool::sync(Voice& v) {
-  if (!hasAl(v)) return;
+  if (!hasOutput(v)) return;
   const AudioSource* owner = v.owner.get();
   if (!owner) return;
-  alSourcef(v.alSource, AL_GAIN, owner->effectiveGain() * v.volumeScale);
-  alSourcef(v.alSource, AL_PITCH, owner->effectivePitch());
-  alSourcei(v.alSource, AL_SOURCE_RELATIVE, owner->spatial ? AL_FALSE : AL_TRUE);
-  const Vec3 at = owner->spatial ? toAl(owner->transform().position()) : Vec3(0, 0, 0);
-  alSource3f(v.alSource, AL_POSITION, at.x, at.y, at.z);
+  VoiceSettings s = owner->voiceSettings();
+  s.gain *= v.volumeScale;
+  s.loop = false;
+  AudioDevice::instance().mixer().configure(v.output, s);
 }
 
 void VoicePool::step(double seconds) {
@@ -82,7 +73,7 @@ void VoicePool::step(double seconds) {
     }
     v.remaining -= seconds * owner->effectivePitch();
     if (v.remaining <= 0) {
-      // Let OpenAL play out the last few samples it has queued.
+      // Let the mixer play out the last few samples of its block.
       v.remaining = 0;
       v.owner.reset();
       v.clip.reset();
@@ -98,22 +89,13 @@ void VoicePool::applyGains() {
 }
 
 void VoicePool::releaseBuffer(unsigned buffer) {
-  for (Voice& v : voices_) {
-    if (!hasAl(v)) continue;
-    ALint held = 0;
-    alGetSourcei(v.alSource, AL_BUFFER, &held);
-    if (static_cast<unsigned>(held) != buffer) continue;
-    silence(v);
-    alSourcei(v.alSource, AL_BUFFER, 0);
-  }
+  for (Voice& v : voices_)
+    if (hasOutput(v) && AudioDevice::instance().mixer().bufferOf(v.output) == buffer) silence(v);
 }
 
-void VoicePool::releaseAl() {
+void VoicePool::releaseVoices() {
   for (Voice& v : voices_) {
-    if (hasAl(v)) {
-      alSourceStop(v.alSource);
-      alDeleteSources(1, &v.alSource);
-    }
+    if (hasOutput(v)) AudioDevice::instance().mixer().removeVoice(v.output);
     v = Voice{};
   }
 }
@@ -123,7 +105,7 @@ int VoicePool::busyCount() const {
 }
 
 int VoicePool::sourceCount() const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [this](const Voice& v) { return hasAl(v); }));
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [this](const Voice& v) { return hasOutput(v); }));
 }
 
 }  // namespace eng::audio

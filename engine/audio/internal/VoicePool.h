@@ -24,16 +24,16 @@ public:
   void step(double seconds);
   void applyGains();
   void releaseBuffer(unsigned buffer);
-  // The device is going away: forget every OpenAL source.
-  void releaseAl();
+  // The device is going away: forget every output voice.
+  void releaseVoices();
 
   int busyCount() const;
-  // OpenAL sources made so far; never more than kVoices.
+  // Output voices made so far; never more than kVoices.
   int sourceCount() const;
 
 private:
   struct Voice {
-    unsigned alSource = 0;
+    unsigned output = 0;  // the mixer's voice
     uint32_t generation = 0;
     Ref<AudioSource> owner;
     Ref<AudioClip> clip;
@@ -41,7 +41,7 @@ private:
     double remaining = 0;  // seconds of the clip still to play
     uint64_t started = 0;
   };
-  bool hasAl(const Voice& v) const;
+  bool hasOutput(const Voice& v) const;
   void sync(Voice& v);
   void silence(Voice& v);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up for the audio tests: a live scene on OpenAL's null output,
+// Shared set-up for the audio tests: a live scene on SDL's dummy output,
 // the audio types, a mixer at 0 dB and square-wave clips made on the spot.
 #include <cmath>
 #include <cstdint>

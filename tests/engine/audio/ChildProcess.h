@@ -1,7 +1,8 @@
 #pragma once
 // Runs this test program again as a child with extra environment variables
-// and returns its exit code. OpenAL Soft chooses its output backend once per
-// process, so tests of another backend run in a child of their own.
+// and returns its exit code. The output is chosen from the environment when
+// the process first opens it, so tests of another output run in a child of
+// their own.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -28,7 +28,7 @@ protected:
   const std::string samples_{"\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12};
 };
 
-TEST_F(ClipSamplesTest, AFileClipKnowsItsLengthBeforeDecodingAndDropsItsSamplesOnceOpenAlHoldsThem) {
+TEST_F(ClipSamplesTest, AFileClipKnowsItsLengthBeforeDecodingAndHandsItsSamplesToTheMixer) {
   writeWav(file_, 1, 2, 16, 8000, samples_);
   auto clip = AudioClip::fromWavFile(file_);
   ASSERT_NE(clip, nullptr);
@@ -38,7 +38,7 @@ TEST_F(ClipSamplesTest, AFileClipKnowsItsLengthBeforeDecodingAndDropsItsSamplesO
 
   EXPECT_EQ(std::string(clip->data().begin(), clip->data().end()), samples_);
   EXPECT_EQ(clip->residentBytes(), samples_.size());
-  ASSERT_NE(clip->buffer(), 0u) << "the null output is open in tests";
+  ASSERT_NE(clip->buffer(), 0u) << "the dummy output is open in tests";
   EXPECT_EQ(clip->residentBytes(), 0u);
   // Asked again, the samples come back from the file unchanged.
   EXPECT_EQ(std::string(clip->data().begin(), clip->data().end()), samples_);

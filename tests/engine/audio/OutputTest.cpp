@@ -1,5 +1,5 @@
-// What reaches an actual output: the mix OpenAL's wave backend writes to a
-// file, and a process where no output opens at all. Both run in a child
+// What reaches an actual output: the mix SDL's disk output writes to a file,
+// and a process where no output opens at all. Both run in a child
 // process (see ChildProcess.h); the child's work starts from a static
 // initialiser, before the test framework, when GLINTRUN_AUDIO_CHILD is set.
 #include <poll.h>
@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/audio/internal/AudioDevice.h"
 #include "engine/audio/internal/AudioSystem.h"
@@ -52,9 +51,9 @@ const MixCase kMixCases[] = {
     {"VolumeScales", 0, "musicVol", 0, "Music", 0.5f, 0.5f},
 };
 
-fs::path caseFile(const fs::path& dir, size_t i) { return dir / ("case" + std::to_string(i) + ".wav"); }
+fs::path caseFile(const fs::path& dir, size_t i) { return dir / ("case" + std::to_string(i) + ".raw"); }
 
-// Waits, without sleeping, for the backend to grow `file` to `bytes`.
+// Waits, without sleeping, for the output to grow `file` to `bytes`.
 bool waitForSize(const fs::path& file, uintmax_t bytes) {
   const int fd = inotify_init1(IN_CLOEXEC);
   if (fd < 0) return false;
@@ -82,7 +81,7 @@ bool waitForSize(const fs::path& file, uintmax_t bytes) {
 
 int renderMixCases(const fs::path& dir) {
   eng::registerAudioTypes();
-  const fs::path out = dir / "out.wav";
+  const fs::path out = dir / "out.raw";
   auto tone = squareWave(1.0f, kToneLevel);
   for (size_t i = 0; i < std::size(kMixCases); ++i) {
     const MixCase& c = kMixCases[i];
@@ -101,8 +100,8 @@ int renderMixCases(const fs::path& dir) {
     eng::AudioMixer::main().setFloat(c.parameter, c.decibels);
     std::error_code ec;
     const uintmax_t start = fs::file_size(out, ec);
-    if (ec || !waitForSize(out, start + kSettleFrames * sizeof(float))) {
-      std::fprintf(stderr, "wave output did not grow for case %s\n", c.name);
+    if (ec || !waitForSize(out, start + kSettleFrames * 2 * sizeof(float))) {
+      std::fprintf(stderr, "disk output did not grow for case %s\n", c.name);
       return 1;
     }
     eng::shutdownAudio();
@@ -141,7 +140,7 @@ int runChildRole() {
   if (!role) return 0;
   const std::string r = role;
   int rc = 1;
-  if (r == "wave") rc = renderMixCases(std::getenv("GLINTRUN_AUDIO_DIR"));
+  if (r == "disk") rc = renderMixCases(std::getenv("GLINTRUN_AUDIO_DIR"));
   if (r == "silent") rc = runWithoutOutput();
   std::fflush(nullptr);
   std::_Exit(rc);
@@ -156,37 +155,30 @@ fs::path freshDir(const std::string& name) {
   return dir;
 }
 
-TEST(OutputTest, MixerDecibelsReachTheWaveBackendOutput) {
-  const fs::path dir = freshDir("wave");
-  const fs::path conf = dir / "alsoft.conf";
-  // Mono float output at the clip's rate: samples arrive unscaled and unresampled.
-  std::ofstream(conf) << "[general]\nchannels = mono\nsample-type = float32\nfrequency = " << kRate
-                      << "\ndither = false\noutput-limiter = false\n[wave]\nfile = " << (dir / "out.wav").string()
-                      << "\n";
-  const int rc = runChild({{"GLINTRUN_AUDIO_CHILD", "wave"},
+TEST(OutputTest, MixerDecibelsReachTheDiskOutput) {
+  const fs::path dir = freshDir("disk");
+  const int rc = runChild({{"GLINTRUN_AUDIO_CHILD", "disk"},
                            {"GLINTRUN_AUDIO_DIR", dir.string()},
-                           {"ALSOFT_DRIVERS", "wave"},
-                           {"ALSOFT_CONF", conf.string()}});
-  if (rc == kChildNoOutput) GTEST_SKIP() << "OpenAL's wave backend cannot be opened here";
+                           {"SDL_AUDIODRIVER", "disk"},
+                           {"SDL_DISKAUDIOFILE", (dir / "out.raw").string()}});
+  if (rc == kChildNoOutput) GTEST_SKIP() << "SDL's disk output cannot be opened here";
   ASSERT_EQ(rc, 0);
   for (size_t i = 0; i < std::size(kMixCases); ++i) {
     const MixCase& c = kMixCases[i];
     SCOPED_TRACE(c.name);
-    const auto wav = readWav(caseFile(dir, i));
-    ASSERT_TRUE(wav.has_value());
-    ASSERT_EQ(wav->channels, 1);
-    ASSERT_GE(wav->samples.size(), kSettleFrames);
-    float peak = 0;
-    for (size_t k = wav->samples.size() - kWindow; k < wav->samples.size(); ++k)
-      peak = std::max(peak, std::fabs(wav->samples[k]));
+    const std::vector<float> out = readStereoFloats(caseFile(dir, i));
+    ASSERT_GE(out.size(), 2 * kSettleFrames);
+    // A mono clip off the map plays the same on both sides.
+    float peak[2] = {0, 0};
+    for (size_t k = out.size() - 2 * kWindow; k < out.size(); ++k) peak[k % 2] = std::max(peak[k % 2], std::fabs(out[k]));
     const float expected = kToneLevel * c.expectedGain;
-    EXPECT_NEAR(peak, expected, expected * 2e-3f + 1e-6f);
+    for (float p : peak) EXPECT_NEAR(p, expected, expected * 2e-3f + 1e-6f);
   }
   fs::remove_all(dir);
 }
 
 TEST(OutputTest, WithoutAnyOutputTheGameRunsSilentAndSaysSoOnce) {
-  EXPECT_EQ(runChild({{"GLINTRUN_AUDIO_CHILD", "silent"}, {"ALSOFT_DRIVERS", "no_such_backend"}}), 0);
+  EXPECT_EQ(runChild({{"GLINTRUN_AUDIO_CHILD", "silent"}, {"SDL_AUDIODRIVER", "no_such_driver"}}), 0);
 }
 
 }  // namespace
