@@ -1,6 +1,8 @@
 // glintrun: command line, profile choice and host start.
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
+
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -169,6 +171,10 @@ std::unique_ptr<eng::ScriptDriver> loadScript(const std::string& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Large blocks get their own mappings and go back to the system when freed.
+  // glibc's default raises this bar after the first large free, so what
+  // loading parses and drops would stay in the heap for the whole game.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // Until the data folder is known, warnings go to stderr and are kept for the log.
   eng::log::initEarly();
   CLI::App cli{"glintrun - a 3D marble game"};
