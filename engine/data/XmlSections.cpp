@@ -17,8 +17,9 @@ XmlSections::XmlSections(XmlSections&&) noexcept = default;
 XmlSections& XmlSections::operator=(XmlSections&&) noexcept = default;
 XmlSections::~XmlSections() = default;
 
-XmlSections XmlSections::parse(std::string_view text, std::string sourceName) {
-  return fromWhole(XmlDocument::parse(text, std::move(sourceName)), std::string(text));
+XmlSections XmlSections::parse(std::string text, std::string sourceName) {
+  XmlDocument whole = XmlDocument::parse(text, std::move(sourceName));
+  return fromWhole(std::move(whole), std::move(text));
 }
 
 XmlSections XmlSections::load(const std::filesystem::path& file) {
@@ -32,11 +33,11 @@ XmlSections XmlSections::fromWhole(XmlDocument whole, std::string text) {
   // section starts; it is gone before any section is asked for.
   XmlSections s;
   s.lines_ = whole.source_->lines;
+  s.text_ = std::move(text);
   if (!whole.ok()) {
     s.error_ = whole.error();
     return s;
   }
-  s.text_ = std::move(text);
   const pugi::xml_node root = whole.source_->doc.document_element();
   s.rootName_ = root.name();
   for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling()) {

@@ -22,7 +22,7 @@ struct XmlLines;
 
 class XmlSections {
 public:
-  static XmlSections parse(std::string_view text, std::string sourceName);
+  static XmlSections parse(std::string text, std::string sourceName);
   // Reads and parses a file; an unreadable file is an error like a malformed one.
   static XmlSections load(const std::filesystem::path& file);
 
@@ -34,6 +34,8 @@ public:
   // Only meaningful when !ok().
   const XmlError& error() const { return *error_; }
   const std::string& sourceName() const;
+  // The text it was read from, kept whole, well-formed or not.
+  const std::string& text() const { return text_; }
 
   // As XmlDocument::selectNodes, for paths of two steps or more.
   std::vector<XmlNode> selectNodes(std::string_view path) const;

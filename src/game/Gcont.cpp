@@ -84,6 +84,12 @@ void Gcont::awake() {
 // A second controller is on its way out; it must not act before the frame ends.
 bool Gcont::isInstance() const { return instance_.get() == this; }
 
+void Gcont::readLayout(std::string text, std::string sourceName) {
+  const bool empty = text.empty();
+  xmlDoc = eng::XmlSections::parse(std::move(text), std::move(sourceName));
+  if (!xmlDoc->ok() && !empty) eng::log::error("stage layout: {}", xmlDoc->error().message());
+}
+
 void Gcont::start() {
   if (!isInstance()) return;
   eng::SettingsStore& st = eng::playerPrefs();
@@ -94,14 +100,9 @@ void Gcont::start() {
   // Messages name the layout's file, so an author knows which one to open.
   const auto layoutPath = eng::Resources::textPath("objPosi");
   const std::string layoutName = layoutPath ? layoutPath->string() : std::string("objPosi");
-  if (auto text = eng::Resources::loadText("objPosi")) {
-    textAsset = std::move(*text);
-  } else {
-    eng::log::error("the stage layout '{}' was not found; no stage can be built", layoutName);
-    textAsset.clear();
-  }
-  xmlDoc = eng::XmlSections::parse(textAsset, layoutName);
-  if (!xmlDoc->ok() && !textAsset.empty()) eng::log::error("stage layout: {}", xmlDoc->error().message());
+  auto text = eng::Resources::loadText("objPosi");
+  if (!text) eng::log::error("the stage layout '{}' was not found; no stage can be built", layoutName);
+  readLayout(text ? std::move(*text) : std::string(), layoutName);
 
   tsn = storedStageId(st, prefs::kTemaStgN);
   const ZoneAndStage id = splitStageId(tsn);
@@ -490,7 +491,11 @@ void Gcont::reflect(eng::TypeBuilder<Gcont>& b) {
       .field("admng", &Gcont::admng)
       .field("warpn", &Gcont::warpn)
       .field("audioSlider", &Gcont::audioSlider)
-      .field("textAsset", &Gcont::textAsset)
+      // Setting it reads the new text as the layout.
+      .property("textAsset", &Gcont::textAsset,
+                [](Gcont& g, const std::string& text) {
+                  g.readLayout(text, g.xmlDoc ? g.xmlDoc->sourceName() : std::string("objPosi"));
+                })
       .field("tsn", &Gcont::tsn)
       .field("temaN", &Gcont::temaN)
       .field("newstg", &Gcont::newstg)

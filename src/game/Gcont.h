@@ -40,7 +40,7 @@ public:
   eng::Ref<eng::Component> admng;
   eng::Ref<eng::GameObject> warpn;
   eng::Ref<eng::GameObject> audioSlider;
-  std::string textAsset;
+  // The stage layout; its text (`textAsset`) is the one `xmlDoc` keeps.
   std::optional<eng::XmlSections> xmlDoc;
   std::string tsn;
   std::string temaN = "0";
@@ -102,6 +102,10 @@ public:
 
   void awake() override;
   void start() override;
+  // Reads `text` as the stage layout (`xmlDoc`); a malformed one is logged,
+  // naming `sourceName`.
+  void readLayout(std::string text, std::string sourceName);
+  std::string textAsset() const { return xmlDoc ? xmlDoc->text() : std::string(); }
   void update() override;
   void onDestroy() override;
   void onApplicationPause(bool paused) override;

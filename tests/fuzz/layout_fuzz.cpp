@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eng::Scene::setActive(world.scene.get());
   eng::SceneLoader::loadSceneJson(*world.scene, nlohmann::json::parse(kScene), "fuzz.json");
   game::Gcont& gc = *game::Gcont::instance();
-  gc.xmlDoc = eng::XmlSections::parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+  gc.xmlDoc = eng::XmlSections::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
 
   // Every stage id the input names, then the empty id.
   std::vector<std::string> ids;
