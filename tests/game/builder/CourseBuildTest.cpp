@@ -96,6 +96,24 @@ TEST_F(CourseBuildTest, ControllerElementSetsTheStageSettingsAndMovesNothing) {
   EXPECT_EQ(at("Gcont")->transform().position(), eng::Vec3(5, 5, 5));
 }
 
+TEST_F(CourseBuildTest, TextAssetIsTheLayoutsTextAndSettingItReadsANewLayout) {
+  const eng::FieldInfo* text = eng::TypeRegistry::get<game::Gcont>().field("textAsset");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->get(gc()), courseLayout());
+
+  eng::log::LogCapture log;
+  eng::LoadContext ctx = eng::LoadContext::runtime();
+  text->set(gc(), "<objectPosi><s1-15><block></s1-15></objectPosi>", ctx);
+  EXPECT_FALSE(gc().xmlDoc->ok());
+  EXPECT_TRUE(log.contains("course.xml")) << "the error names the layout's file";
+  EXPECT_EQ(text->get(gc()), "<objectPosi><s1-15><block></s1-15></objectPosi>") << "kept as given";
+
+  text->set(gc(), "<objectPosi><s2-3/></objectPosi>", ctx);
+  ASSERT_TRUE(gc().xmlDoc->ok());
+  EXPECT_TRUE(gc().xmlDoc->hasSection("s2-3"));
+  EXPECT_FALSE(gc().xmlDoc->hasSection("s1-15"));
+}
+
 TEST_F(CourseBuildTest, MalformedElementIsSkippedAndLoggedOnceWhereItIs) {
   // A name of its own: reports are once per message for the whole process.
   gc().xmlDoc = eng::XmlSections::parse(courseLayout(), "course-malformed.xml");
