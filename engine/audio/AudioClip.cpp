@@ -10,6 +10,7 @@
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/audio/internal/WavHeader.h"
 #include "engine/core/Log.h"
+#include "engine/data/MappedFile.h"
 #include "engine/data/Resources.h"
 
 namespace eng {
@@ -108,20 +109,30 @@ const std::vector<uint8_t>& AudioClip::data() const {
   return data_;
 }
 
+audio::Pcm AudioClip::samplesForMixer() {
+  if (file_.empty()) return audio::Pcm::owning(channels_, bits_, frequency_, data());
+  // The mixer reads a plain PCM file where it lies, mapped: no private copy.
+  const auto header = audio::readWavHeader(file_);
+  if (header && header->channels == channels_ && header->bitsPerSample == bits_ &&
+      header->frequency == frequency_ && header->dataBytes == frames_ * frameBytes()) {
+    auto file = std::make_shared<const MappedFile>(file_);
+    const std::span<const unsigned char> all = file->bytes();
+    if (header->dataOffset + header->dataBytes <= all.size()) {
+      std::vector<uint8_t>().swap(data_);
+      const auto samples = all.subspan(header->dataOffset, header->dataBytes);
+      return audio::Pcm{channels_, bits_, frequency_, samples, std::move(file)};
+    }
+  }
+  // Changed since it was read: decoded (or silence, as data() decides) into memory the mixer owns.
+  data();
+  return audio::Pcm::owning(channels_, bits_, frequency_, std::exchange(data_, {}));
+}
+
 unsigned AudioClip::buffer() {
   auto& device = audio::AudioDevice::instance();
   if (!device.open()) return 0;
   if (buffer_ == 0 || bufferGeneration_ != device.generation()) {
-    audio::Pcm pcm{channels_, bits_, frequency_, {}};
-    // A file's samples move to the mixer and can be read again; a clip made in
-    // memory has only its own copy.
-    if (file_.empty()) {
-      pcm.bytes = data();
-    } else {
-      data();
-      pcm.bytes = std::exchange(data_, {});
-    }
-    buffer_ = device.createBuffer(std::move(pcm));
+    buffer_ = device.createBuffer(samplesForMixer());
     bufferGeneration_ = device.generation();
   }
   return buffer_;

@@ -2,9 +2,9 @@
 // A sound: mono or stereo 8/16-bit PCM, handed to the mixer as a buffer on
 // first play. Loaded by name from assets/audio/<name>.wav. A clip read from a
 // plain PCM file knows its layout from the header; its samples are decoded
-// when first needed and move into the mixer's buffer (read back from the file
-// if ever needed again), so the clips of a scene cost memory only once, and
-// only when played.
+// when first needed; the mixer plays a file's samples from a read-only mapping
+// of it, so they cost no private memory, and a clip made in memory hands it a
+// copy.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +14,10 @@
 #include "engine/core/Assets.h"
 
 namespace eng {
+
+namespace audio {
+struct Pcm;
+}
 
 class AudioClip final : public Asset {
 public:
@@ -44,6 +48,9 @@ public:
 
   // The mixer's buffer, made on first use; 0 while the game runs silent.
   unsigned buffer();
+  // The samples as the mixer takes them: a plain PCM file's where they lie in
+  // the file, mapped (any copy in memory is dropped); else a copy.
+  audio::Pcm samplesForMixer();
 
 private:
   AudioClip() = default;

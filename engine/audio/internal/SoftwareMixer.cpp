@@ -21,6 +21,11 @@ glm::vec2 frameAt(const Pcm& p, size_t frame) {
 
 }  // namespace
 
+Pcm Pcm::owning(int channels, int bits, int frequency, std::vector<uint8_t> bytes) {
+  auto held = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+  return Pcm{channels, bits, frequency, std::span<const uint8_t>(*held), held};
+}
+
 // The voice stopped and emptied, its settings kept.
 SoftwareMixer::Voice SoftwareMixer::silent(const Voice& v) {
   Voice out;

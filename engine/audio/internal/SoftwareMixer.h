@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -15,12 +16,16 @@
 namespace eng::audio {
 
 // Interleaved 8-bit unsigned or 16-bit signed little-endian frames, as clips
-// hold them.
+// hold them: in memory of their own, or in a read-only mapping of the clip's
+// file, which costs no private memory.
 struct Pcm {
   int channels = 1;
   int bits = 16;
   int frequency = 22050;
-  std::vector<uint8_t> bytes;
+  std::span<const uint8_t> bytes;
+  std::shared_ptr<const void> owner;  // keeps `bytes` alive
+
+  static Pcm owning(int channels, int bits, int frequency, std::vector<uint8_t> bytes);
   size_t frames() const { return bytes.size() / static_cast<size_t>(channels * bits / 8); }
 };
 

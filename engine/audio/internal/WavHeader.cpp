@@ -40,13 +40,14 @@ std::optional<WavLayout> readWavHeader(const std::filesystem::path& file) {
     if (id == "fmt ") {
       std::array<unsigned char, 16> fmt{};
       if (size < 16 || !readBytes(in, fmt.data(), 16) || le16(fmt.data()) != 1) return std::nullopt;
-      layout = WavLayout{le16(fmt.data() + 2), le16(fmt.data() + 14), static_cast<int>(le32(fmt.data() + 4)), 0};
+      layout = WavLayout{le16(fmt.data() + 2), le16(fmt.data() + 14), static_cast<int>(le32(fmt.data() + 4)), 0, 0};
     } else if (id == "data") {
       if (!layout || layout->channels <= 0 || layout->bitsPerSample % 8 != 0 || layout->bitsPerSample == 0)
         return std::nullopt;
       const auto frameBytes = static_cast<std::uint64_t>(layout->channels * layout->bitsPerSample / 8);
       if (size == 0 || size % frameBytes != 0) return std::nullopt;
       layout->dataBytes = size;
+      layout->dataOffset = body;
       return layout;
     }
     // Chunks are padded to an even size.

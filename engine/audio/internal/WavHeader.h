@@ -12,6 +12,7 @@ struct WavLayout {
   int bitsPerSample = 0;
   int frequency = 0;
   std::uint64_t dataBytes = 0;  // the samples: a whole number of frames
+  std::uint64_t dataOffset = 0;  // where they start in the file
 };
 
 // Nullopt unless the file is RIFF/WAVE with a format-1 PCM "fmt " chunk and a

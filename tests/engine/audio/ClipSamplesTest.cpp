@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/internal/SoftwareMixer.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/AudioFixture.h"
 #include "tests/engine/audio/WavFile.h"
@@ -42,6 +43,24 @@ TEST_F(ClipSamplesTest, AFileClipKnowsItsLengthBeforeDecodingAndHandsItsSamplesT
   EXPECT_EQ(clip->residentBytes(), 0u);
   // Asked again, the samples come back from the file unchanged.
   EXPECT_EQ(std::string(clip->data().begin(), clip->data().end()), samples_);
+}
+
+TEST_F(ClipSamplesTest, TheMixerReadsAFilesSamplesWhereTheyLieAndAChangedFileAsSilence) {
+  writeWav(file_, 1, 1, 16, 8000, samples_);
+  auto clip = AudioClip::fromWavFile(file_);
+  ASSERT_NE(clip, nullptr);
+  const eng::audio::Pcm mapped = clip->samplesForMixer();
+  EXPECT_EQ(std::string(mapped.bytes.begin(), mapped.bytes.end()), samples_);
+  EXPECT_EQ(mapped.frames(), 6u);
+  EXPECT_EQ(clip->residentBytes(), 0u) << "no copy in memory";
+
+  // Rewritten with another layout: the clip keeps its length, in silence.
+  writeWav(file_, 1, 2, 8, 8000, samples_);
+  eng::log::LogCapture capture;
+  const eng::audio::Pcm changed = clip->samplesForMixer();
+  EXPECT_EQ(std::vector<uint8_t>(changed.bytes.begin(), changed.bytes.end()), std::vector<uint8_t>(samples_.size(), 0));
+  EXPECT_EQ(changed.channels, 1);
+  EXPECT_TRUE(capture.contains(file_.string()));
 }
 
 TEST_F(ClipSamplesTest, AClipMadeInMemoryKeepsItsSamples) {

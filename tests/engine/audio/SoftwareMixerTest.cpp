@@ -17,12 +17,12 @@ using eng::audio::VoiceSettings;
 constexpr int kRate = 1000;
 
 Pcm pcm16(int channels, int rate, const std::vector<int16_t>& samples) {
-  Pcm p{channels, 16, rate, {}};
+  std::vector<uint8_t> bytes;
   for (int16_t s : samples) {
-    p.bytes.push_back(static_cast<uint8_t>(s & 0xff));
-    p.bytes.push_back(static_cast<uint8_t>((s >> 8) & 0xff));
+    bytes.push_back(static_cast<uint8_t>(s & 0xff));
+    bytes.push_back(static_cast<uint8_t>((s >> 8) & 0xff));
   }
-  return p;
+  return Pcm::owning(channels, 16, rate, std::move(bytes));
 }
 
 // `frames` mono frames all at `level` (a 16-bit value).
@@ -55,7 +55,7 @@ TEST(SoftwareMixerTest, SamplesComeOutWithTheirGainOnBothSides) {
   half.gain = 0.5f;
   VoiceSettings loud;
   loud.gain = 3.0f;
-  Pcm eightBit{1, 8, kRate, std::vector<uint8_t>(64, 0xc0)};
+  const Pcm eightBit = Pcm::owning(1, 8, kRate, std::vector<uint8_t>(64, 0xc0));
   const Case cases[] = {
       {"mono at unity", steady(64, 16384), {}, 0.5f, 0.5f},
       {"mono at half gain", steady(64, 16384), half, 0.25f, 0.25f},
@@ -183,10 +183,10 @@ TEST(SoftwareMixerTest, RemovingABufferSilencesTheVoicesOnIt) {
 
 TEST(SoftwareMixerTest, RefusesLayoutsItCannotPlay) {
   SoftwareMixer m(kRate);
-  EXPECT_EQ(m.addBuffer(Pcm{3, 16, kRate, std::vector<uint8_t>(12)}), 0u);
-  EXPECT_EQ(m.addBuffer(Pcm{1, 24, kRate, std::vector<uint8_t>(12)}), 0u);
-  EXPECT_EQ(m.addBuffer(Pcm{1, 16, 0, std::vector<uint8_t>(12)}), 0u);
-  EXPECT_EQ(m.addBuffer(Pcm{1, 16, kRate, {}}), 0u);
+  EXPECT_EQ(m.addBuffer(Pcm::owning(3, 16, kRate, std::vector<uint8_t>(12))), 0u);
+  EXPECT_EQ(m.addBuffer(Pcm::owning(1, 24, kRate, std::vector<uint8_t>(12))), 0u);
+  EXPECT_EQ(m.addBuffer(Pcm::owning(1, 16, 0, std::vector<uint8_t>(12))), 0u);
+  EXPECT_EQ(m.addBuffer(Pcm::owning(1, 16, kRate, {})), 0u);
 }
 
 }  // namespace

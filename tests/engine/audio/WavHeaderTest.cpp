@@ -51,12 +51,12 @@ TEST(WavHeader, ReadsTheLayoutOfPlainPcmFilesAndLeavesEveryOtherFormToTheDecoder
   };
   const std::string mono16 = chunk("fmt ", fmtBody(1, 1, 16, 22050));
   const std::vector<Case> cases{
-      {"mono 16-bit", riff(mono16 + chunk("data", std::string(400, '\1'))), WavLayout{1, 16, 22050, 400}},
+      {"mono 16-bit", riff(mono16 + chunk("data", std::string(400, '\1'))), WavLayout{1, 16, 22050, 400, 44}},
       {"stereo 8-bit", riff(chunk("fmt ", fmtBody(1, 2, 8, 11025)) + chunk("data", std::string(6, '\x80'))),
-       WavLayout{2, 8, 11025, 6}},
+       WavLayout{2, 8, 11025, 6, 44}},
       {"odd-sized chunks before the data are skipped with their pad byte",
        riff(chunk("LIST", "abc") + mono16 + chunk("fact", "12345") + chunk("data", std::string(8, '\0'))),
-       WavLayout{1, 16, 22050, 8}},
+       WavLayout{1, 16, 22050, 8, 70}},
       {"float samples", riff(chunk("fmt ", fmtBody(3, 1, 32, 22050)) + chunk("data", std::string(8, '\0'))),
        std::nullopt},
       {"data cut short by the end of the file", riff(mono16 + chunk("data", std::string(8, '\0'), 4000)),
@@ -78,6 +78,7 @@ TEST(WavHeader, ReadsTheLayoutOfPlainPcmFilesAndLeavesEveryOtherFormToTheDecoder
     EXPECT_EQ(got->bitsPerSample, c.expected->bitsPerSample);
     EXPECT_EQ(got->frequency, c.expected->frequency);
     EXPECT_EQ(got->dataBytes, c.expected->dataBytes);
+    EXPECT_EQ(got->dataOffset, c.expected->dataOffset);
   }
   fs::remove(file);
   EXPECT_FALSE(readWavHeader(file).has_value()) << "a missing file";
