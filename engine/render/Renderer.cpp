@@ -66,6 +66,8 @@ struct Renderer::Impl {
   // size on screen needs.
   const GpuMesh* meshFor(const ResolvedItem& r, const detail::CameraPass& cam, std::size_t cameraIndex);
   void syncCallCounts();
+  // The GPU copy of a picture, made or brought up to date with its edits.
+  const Texture* textureFor(const std::shared_ptr<const ImageData>& image);
 
   RenderContext& context;
   detail::FrameTarget target;
@@ -91,7 +93,6 @@ struct Renderer::Impl {
 
 void Renderer::Impl::resolve(const RenderFrame& frame) {
   const auto uploadMesh = [](const MeshData& m, std::string* why) { return GpuMesh::upload(m, why); };
-  const auto uploadTexture = [](const ImageData& i, std::string* why) { return Texture::fromImage(i, why); };
   resolved.clear();
   for (const DrawItem& item : frame.items) {
     const glm::mat3 m3(item.model);
@@ -103,7 +104,7 @@ void Renderer::Impl::resolve(const RenderFrame& frame) {
     ResolvedItem r;
     r.item = &item;
     r.mesh = mesh;
-    r.texture = item.material.texture ? textureCache.get(item.material.texture, uploadTexture) : nullptr;
+    r.texture = textureFor(item.material.texture);
     r.bounds = transformed(mesh->bounds(), item.model);
     r.mirrored = det < 0.0f;
     r.instance.model = item.model;
@@ -135,6 +136,16 @@ const GpuMesh* Renderer::Impl::meshFor(const ResolvedItem& r, const detail::Came
 void Renderer::Impl::syncCallCounts() {
   stats.bufferUploads = detail::glCallCounts().bufferUploads;
   stats.shaderSwitches = detail::glCallCounts().programSwitches;
+  stats.textures = static_cast<int>(textureCache.size());
+}
+
+const Texture* Renderer::Impl::textureFor(const std::shared_ptr<const ImageData>& image) {
+  const auto upload = [this](const ImageData& i, std::string* why) {
+    stats.textureUploads += 1;
+    return Texture::fromImage(i, why);
+  };
+  const auto refresh = [this](const ImageData& i, Texture& t) { stats.textureUploads += t.update(i) ? 1 : 0; };
+  return textureCache.get(image, upload, refresh);
 }
 
 void Renderer::Impl::drawCamera(const RenderFrame& frame, std::size_t cameraIndex) {
@@ -224,11 +235,10 @@ void Renderer::Impl::drawCamera(const RenderFrame& frame, std::size_t cameraInde
     if (l.layers & camera.cullingMask) lineDraws.push_back(&l);
   lines.draw(lineDraws, cam, env, stats);
 
-  const auto uploadTexture = [](const ImageData& i, std::string* why) { return Texture::fromImage(i, why); };
   particleDraws.clear();
   for (const ParticleBatch& b : frame.particles)
     if ((b.layers & camera.cullingMask) && !b.positions.empty())
-      particleDraws.push_back({&b, b.texture ? textureCache.get(b.texture, uploadTexture) : nullptr});
+      particleDraws.push_back({&b, textureFor(b.texture)});
   particles.draw(particleDraws, cam, env, stats);
   glDisable(GL_SCISSOR_TEST);
 }

@@ -7,7 +7,8 @@
 // needs. A window's frames are drawn straight into its back buffer, so they can be
 // captured only until they are presented; offscreen frames are drawn into a target
 // of the renderer's own and stay capturable. Meshes and images are uploaded on first use
-// and released once their last shared_ptr is gone; treat them as immutable.
+// and released once their last shared_ptr is gone; treat meshes as immutable, and
+// mark what is written into an image already drawn (ImageData::markChanged).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,8 @@ struct RenderStats {
   int bufferUploads = 0;   // glBufferData and glBufferSubData calls
   int shaderSwitches = 0;  // glUseProgram calls that changed the program
   int culled = 0;          // mesh draws and particles left out of a camera's pass, outside its view
+  int textureUploads = 0;  // textures made, or brought up to date with their edited picture
+  int textures = 0;        // textures held for pictures once the frame's are uploaded
 };
 
 struct RgbImage {

@@ -16,6 +16,7 @@ public:
   // picture's bottom-left. Null when the size and the byte count disagree.
   static std::unique_ptr<Texture> fromPixels(int width, int height, const std::uint8_t* rgba, std::size_t byteCount,
                                              std::string* error = nullptr);
+  // Holds the picture as of its current edit revision.
   static std::unique_ptr<Texture> fromImage(const ImageData& image, std::string* error = nullptr);
   // One white pixel, sampled nearest: bound for particles without a texture.
   // A software rasteriser runs both sides of the branch around their sampling,
@@ -25,6 +26,10 @@ public:
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
+
+  // Brings a texture made from `image` up to its latest edits, sending only the
+  // changed part of each mip level; false when it was up to date already.
+  bool update(const ImageData& image);
 
   void bind(int unit) const;
   unsigned id() const { return id_; }
@@ -36,6 +41,7 @@ private:
   unsigned id_;
   int width_;
   int height_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // GPU copies of CPU meshes and images, made on first use and dropped once the CPU
-// object is gone. A source that fails to upload is remembered, so its error is
-// logged once rather than every frame.
+// object is gone; a source edited in place is brought up to date by `refresh`
+// each time it is asked for again. A source that fails to upload is remembered,
+// so its error is logged once rather than every frame.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,9 +11,15 @@
 
 namespace eng::detail {
 
+// For sources that never change after their upload.
+struct NoRefresh {
+  template <class Source, class Gpu> void operator()(const Source&, Gpu&) const {}
+};
+
 template <class Source, class Gpu> class GpuCache {
 public:
-  template <class Upload> const Gpu* get(const std::shared_ptr<const Source>& source, Upload&& upload) {
+  template <class Upload, class Refresh = NoRefresh>
+  const Gpu* get(const std::shared_ptr<const Source>& source, Upload&& upload, Refresh&& refresh = {}) {
     if (!source) return nullptr;
     Entry& e = entries_[source.get()];
     // An expired entry at this address belonged to an earlier object.
@@ -21,6 +28,8 @@ public:
       std::string why;
       e.gpu = upload(*source, &why);
       if (!e.gpu) log::error("render: cannot upload {}: {}", what_, why);
+    } else if (e.gpu) {
+      refresh(*source, *e.gpu);
     }
     return e.gpu.get();
   }

@@ -29,12 +29,6 @@ void GlyphAtlas::wipe() {
   ++generation_;
 }
 
-ImageData& GlyphAtlas::writable() {
-  if (handedOut_ || image_.use_count() > 1) image_ = std::make_shared<ImageData>(*image_);
-  handedOut_ = false;
-  return *image_;
-}
-
 bool GlyphAtlas::grow() {
   const int old = image_->width;
   if (old >= kMaxSize) return false;
@@ -74,13 +68,14 @@ std::optional<glm::ivec2> GlyphAtlas::allocate(int w, int h, int padding) {
 }
 
 void GlyphAtlas::put(const AtlasGlyph& g, const std::vector<unsigned char>& coverage) {
-  ImageData& img = writable();
+  ImageData& img = *image_;
   for (int y = 0; y < g.rect.w; ++y)
     for (int x = 0; x < g.rect.z; ++x) {
       auto* px = &img.rgba[(static_cast<size_t>(g.rect.y + y) * static_cast<size_t>(img.width) + static_cast<size_t>(g.rect.x + x)) * 4];
       px[0] = px[1] = px[2] = 255;
       px[3] = coverage[static_cast<size_t>(y) * static_cast<size_t>(g.rect.z) + static_cast<size_t>(x)];
     }
+  img.markChanged({g.rect.x, g.rect.y, g.rect.z, g.rect.w});
 }
 
 const AtlasGlyph& GlyphAtlas::glyph(const FontFace& face, int glyph, int pixels) {
@@ -135,11 +130,12 @@ std::optional<glm::ivec4> GlyphAtlas::image(const std::shared_ptr<const ImageDat
   p.source = picture;
   p.rect.reset();
   if (!at) return std::nullopt;
-  ImageData& img = writable();
+  ImageData& img = *image_;
   for (int y = 0; y < picture->height; ++y)
     std::copy_n(&picture->rgba[static_cast<size_t>(y) * static_cast<size_t>(picture->width) * 4],
                 static_cast<size_t>(picture->width) * 4,
                 &img.rgba[(static_cast<size_t>(at->y + y) * static_cast<size_t>(img.width) + static_cast<size_t>(at->x)) * 4]);
+  img.markChanged({at->x, at->y, picture->width, picture->height});
   p.rect = glm::ivec4{at->x, at->y, picture->width, picture->height};
   return p.rect;
 }

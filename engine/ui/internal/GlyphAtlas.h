@@ -1,9 +1,10 @@
 #pragma once
 // One texture holding every glyph the interface has drawn, the sprites' pictures
 // and a white block for plain rects, so a canvas draws with one texture. Glyphs
-// are baked on first use. The atlas grows (keeping what it holds) up to
-// kMaxSize; when that is full it is wiped and generation() changes, and
-// whoever kept atlas rects asks again.
+// are baked on first use, into the one picture in place (marked, so the
+// renderer sends only what changed). The atlas grows (a bigger picture keeping
+// what it holds) up to kMaxSize; when that is full it is wiped and
+// generation() changes, and whoever kept atlas rects asks again.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,14 +44,10 @@ public:
 
   glm::ivec2 size() const { return {image_->width, image_->height}; }
   std::uint64_t generation() const { return generation_; }
-  // The picture as it is now; later bakes copy it first rather than change
-  // what a frame already holds.
-  // The picture to draw. Once handed out it is never changed in place: the
-  // renderer caches textures by picture, so new glyphs go into a copy.
-  std::shared_ptr<const ImageData> texture() const {
-    handedOut_ = true;
-    return image_;
-  }
+  // The picture to draw. Later bakes of the same size and generation write
+  // into it, so a frame drawn after them shows them too; a grown or wiped
+  // atlas is a new picture, as the old one matches the rects batched with it.
+  std::shared_ptr<const ImageData> texture() const { return image_; }
   // Back to an empty atlas (a new generation).
   void wipe();
 
@@ -61,7 +58,6 @@ private:
   GlyphAtlas();
   std::optional<glm::ivec2> allocate(int w, int h, int padding);
   bool grow();
-  ImageData& writable();
   void put(const AtlasGlyph& g, const std::vector<unsigned char>& coverage);
 
   struct Shelf {
@@ -84,7 +80,6 @@ private:
   };
 
   std::shared_ptr<ImageData> image_;
-  mutable bool handedOut_ = false;
   std::vector<Shelf> shelves_;
   std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> glyphs_;
   std::unordered_map<const ImageData*, Picture> pictures_;

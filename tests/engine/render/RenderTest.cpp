@@ -1,6 +1,7 @@
 // Offscreen frames read back pixel by pixel: placement and handedness, rotation
 // convention, sky and fog, batching, culling masks, camera order, blending,
 // outlines, lines, particles, textures and broken input.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -413,6 +414,36 @@ TEST_F(RenderTest, TextureOriginIsThePicturesBottomLeft) {
   EXPECT_TRUE(near(at(img, 405, 240), {0, 255, 0}, 4)) << str(at(img, 405, 240));
   EXPECT_TRUE(near(at(img, 135, 720), {0, 0, 255}, 4)) << str(at(img, 135, 720));
   EXPECT_TRUE(near(at(img, 405, 720), {255, 255, 255}, 4)) << str(at(img, 405, 720));
+}
+
+// A picture edited after it was drawn keeps its one texture, updated in place;
+// a picture replaced by another is uploaded anew and the old texture dropped.
+TEST_F(RenderTest, EditedPictureUpdatesItsTextureAndAReplacedOneIsDropped) {
+  RenderFrame frame = pictureFillingTheScreen(2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+  draw(frame);
+  EXPECT_EQ(renderer().stats().textureUploads, 1);
+  EXPECT_EQ(renderer().stats().textures, 1);
+  draw(frame);
+  EXPECT_EQ(renderer().stats().textureUploads, 0) << "unchanged";
+
+  auto picture = std::const_pointer_cast<eng::ImageData>(frame.items[0].material.texture);
+  std::fill_n(picture->rgba.begin(), 4, std::uint8_t{255});  // top-left red to white
+  picture->markChanged({0, 0, 1, 1});
+  eng::RgbImage img = draw(frame);
+  EXPECT_TRUE(near(at(img, 135, 240), {255, 255, 255}, 4)) << str(at(img, 135, 240));
+  EXPECT_TRUE(near(at(img, 405, 720), {255, 255, 255}, 4)) << str(at(img, 405, 720));
+  EXPECT_TRUE(near(at(img, 135, 720), {0, 0, 255}, 4)) << str(at(img, 135, 720));
+  EXPECT_EQ(renderer().stats().textureUploads, 1);
+  EXPECT_EQ(renderer().stats().textures, 1);
+
+  auto copy = std::make_shared<eng::ImageData>(*picture);
+  copy->rgba[5] = 0;  // top-right green to black
+  frame.items[0].material.texture = copy;
+  picture.reset();
+  img = draw(frame);
+  EXPECT_TRUE(near(at(img, 405, 240), {0, 0, 0}, 4)) << str(at(img, 405, 240));
+  EXPECT_EQ(renderer().stats().textureUploads, 1);
+  EXPECT_EQ(renderer().stats().textures, 1) << "the replaced picture's texture went with it";
 }
 
 // An untextured draw must not pick up the texture a draw before it left bound.

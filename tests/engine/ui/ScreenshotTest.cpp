@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/ui/internal/GlyphAtlas.h"
 #include "tests/engine/render/OffscreenGl.h"
 
 namespace uitest {
@@ -56,6 +58,26 @@ protected:
     return {px[0], px[1], px[2]};
   }
 
+  eng::GameObject* text(const std::string& name, eng::GameObject* parent, eng::Vec2 anchorMin, eng::Vec2 anchorMax,
+                        const char* content, float size) {
+    eng::GameObject* go = scene.createObject(name, &parent->transform());
+    auto* rt = go->addComponent<eng::RectTransform>();
+    rt->anchorMin = anchorMin;
+    rt->anchorMax = anchorMax;
+    rt->sizeDelta = {0, 0};
+    auto* t = go->addComponent<eng::Text>();
+    t->text = content;
+    t->fontSize = size;
+    t->alignment = eng::TextAnchor::MiddleCenter;
+    return go;
+  }
+  static eng::Vec4 rectOf(eng::GameObject* go) { return go->getComponent<eng::RectTransform>()->screenRect(); }
+  eng::RgbImage drawInterface(eng::RenderFrame frame = {}) {
+    eng::appendInterface(frame, eng::Screen::size());
+    renderer().render(frame);
+    return renderer().captureRgb();
+  }
+
   eng::GameObject* root = nullptr;
 };
 
@@ -87,6 +109,73 @@ TEST_F(Screenshot, EveryScriptLeavesInkAndQuadsLandWhereLaidOut) {
   const glm::ivec3 bg = pixel(img, w - 2, 2);
   EXPECT_NEAR(bg.x, 26, 3);
   EXPECT_NEAR(bg.z, 51, 3);
+}
+
+// The atlas is one picture written in place: glyphs first baked in a later
+// frame reach the texture the renderer already holds, sent as a change.
+TEST_F(Screenshot, GlyphsBakedInALaterFrameShowOnTheSameTexture) {
+  eng::detail::GlyphAtlas& atlas = eng::detail::GlyphAtlas::instance();
+  atlas.wipe();
+  add("bg", {0, 0}, {1, 1})->addComponent<eng::Image>()->color = {0, 0, 0, 1};
+  eng::GameObject* first = text("first", root, {0.1f, 0.7f}, {0.9f, 0.9f}, "Ab", 120);
+  const eng::RgbImage before = drawInterface();
+  EXPECT_GT(brightIn(before, rectOf(first)), 200);
+  EXPECT_EQ(renderer().stats().textures, 1);
+  const auto picture = atlas.texture();
+
+  eng::GameObject* later = text("later", root, {0.1f, 0.3f}, {0.9f, 0.5f}, "Жёф", 120);
+  const eng::RgbImage img = drawInterface();
+  EXPECT_GT(brightIn(img, rectOf(later)), 200);
+  EXPECT_GT(brightIn(img, rectOf(first)), 200);
+  EXPECT_EQ(atlas.texture(), picture);
+  EXPECT_EQ(renderer().stats().textureUploads, 1);
+  EXPECT_EQ(renderer().stats().textures, 1);
+  drawInterface();
+  EXPECT_EQ(renderer().stats().textureUploads, 0) << "nothing new was baked";
+}
+
+// Canvases of different cameras batch one after another: a later one may grow
+// the atlas while an earlier one's batch, already made, holds the smaller
+// picture and its coordinates. Both must draw every glyph, then and after.
+TEST_F(Screenshot, AtlasGrowingMidFrameLeavesEveryCanvasItsGlyphs) {
+  eng::detail::GlyphAtlas& atlas = eng::detail::GlyphAtlas::instance();
+  atlas.wipe();
+  eng::GameObject* big = text("big", root, {0.0f, 0.05f}, {1.0f, 0.7f}, "漢字仮名交じり文章ステージ", 300);
+  auto* cam = scene.createObject("MainCamera")->addComponent<eng::Camera>();
+  cam->depth = -1;
+  cam->clearFlags = eng::CameraClearFlags::SolidColor;
+  cam->backgroundColor = {0, 0, 0, 1};
+  eng::GameObject* shop = scene.createObject("Shop");
+  shop->addComponent<eng::RectTransform>();
+  auto* c = shop->addComponent<eng::Canvas>();
+  c->sortingOrder = 7;
+  c->renderMode = eng::CanvasRenderMode::Camera;
+  c->worldCamera = cam;
+  // Drawn right after its camera, so batched before the overlay.
+  eng::GameObject* small = text("small", shop, {0.1f, 0.8f}, {0.9f, 0.95f}, "Best 0", 90);
+  const auto frameWithCamera = [&] {
+    eng::RenderFrame frame;
+    frame.cameras.push_back(cam->view());
+    return frame;
+  };
+
+  eng::RenderFrame frame = frameWithCamera();
+  eng::appendInterface(frame, eng::Screen::size());
+  ASSERT_EQ(frame.items.size(), 2u);
+  EXPECT_EQ(frame.items[0].material.texture->width, eng::detail::GlyphAtlas::kInitialSize);
+  ASSERT_GT(atlas.size().x, eng::detail::GlyphAtlas::kInitialSize) << "the big glyphs should not fit";
+  EXPECT_EQ(frame.items[1].material.texture, atlas.texture());
+  renderer().render(frame);
+  eng::RgbImage img = renderer().captureRgb();
+  EXPECT_GT(brightIn(img, rectOf(small)), 100);
+  EXPECT_GT(brightIn(img, rectOf(big)), 2000);
+
+  frame = frameWithCamera();
+  img = drawInterface(std::move(frame));
+  EXPECT_GT(brightIn(img, rectOf(small)), 100);
+  EXPECT_GT(brightIn(img, rectOf(big)), 2000);
+  EXPECT_EQ(renderer().stats().textures, 1) << "the smaller picture's texture went with it";
+  atlas.wipe();
 }
 
 }  // namespace

@@ -82,30 +82,31 @@ TEST(TextFonts, EnvironmentReplacesTheSystemFonts) {
   EXPECT_EQ(eng::Font::load("no-such-font"), nullptr);
 }
 
-// A frame keeps the atlas it was handed; new glyphs go into a copy, which is
-// also what tells the renderer to upload it again.
-TEST(GlyphAtlas, BakingNewGlyphsLeavesTheTextureAFrameHoldsAlone) {
+// New glyphs go into the picture a frame already holds, each marked where it
+// was written so the renderer sends just that; the rest stays as it was.
+TEST(GlyphAtlas, BakingWritesIntoTheHeldPictureAndMarksWhere) {
   auto& atlas = eng::detail::GlyphAtlas::instance();
   eng::detail::layoutText("Q", eng::Font::fallback(), style({1000, 100}));
   const auto held = atlas.texture();
   const std::vector<std::uint8_t> bytes = held->rgba;
+  const std::uint64_t revision = held->edits.revision();
   TextStyle s = style({1000, 100});
   s.pixels = 77;
-  eng::detail::layoutText("Q", eng::Font::fallback(), s);
-  EXPECT_NE(atlas.texture(), held);
-  EXPECT_EQ(held->rgba, bytes);
-}
-
-// The renderer caches textures by picture: a picture once drawn must not
-// change under it even when nobody holds it any more.
-TEST(GlyphAtlas, ATextureOnceHandedOutIsNeverChangedInPlace) {
-  auto& atlas = eng::detail::GlyphAtlas::instance();
-  eng::detail::layoutText("R", eng::Font::fallback(), style({1000, 100}));
-  const eng::ImageData* drawn = atlas.texture().get();
-  TextStyle s = style({1000, 100});
-  s.pixels = 91;
-  eng::detail::layoutText("R", eng::Font::fallback(), s);
-  EXPECT_NE(atlas.texture().get(), drawn);
+  const glm::ivec4 r = eng::detail::layoutText("Q", eng::Font::fallback(), s).quads.at(0).atlas;
+  ASSERT_EQ(atlas.texture(), held);
+  EXPECT_GT(held->edits.revision(), revision);
+  const eng::PixelRect changed = held->edits.since(revision);
+  EXPECT_EQ(changed, (eng::PixelRect{r.x, r.y, r.z, r.w}));
+  int differing = 0;
+  for (int y = 0; y < held->height; ++y)
+    for (int x = 0; x < held->width; ++x) {
+      const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(held->width) + static_cast<size_t>(x)) * 4 + 3;
+      if (held->rgba[at] == bytes[at]) continue;
+      ++differing;
+      EXPECT_TRUE(x >= changed.x && x < changed.x + changed.width && y >= changed.y && y < changed.y + changed.height)
+          << x << "," << y << " changed outside the marked rect";
+    }
+  EXPECT_GT(differing, 0) << "the glyph left no ink";
 }
 
 TEST(GlyphAtlas, GrowsWithoutMovingWhatItHoldsAndStartsOverWhenFull) {
@@ -115,18 +116,22 @@ TEST(GlyphAtlas, GrowsWithoutMovingWhatItHoldsAndStartsOverWhenFull) {
   s.pixels = 30;
   const auto first = eng::detail::layoutText("A", eng::Font::fallback(), s);
   const glm::ivec4 r = first.quads.at(0).atlas;
-  const auto pixelsOf = [&] {
-    const auto img = atlas.texture();
+  const auto pixelsOf = [&](const std::shared_ptr<const eng::ImageData>& img) {
     std::vector<std::uint8_t> out;
     for (int y = r.y; y < r.y + r.w; ++y)
       for (int x = r.x; x < r.x + r.z; ++x) out.push_back(img->rgba[(static_cast<size_t>(y) * static_cast<size_t>(img->width) + static_cast<size_t>(x)) * 4 + 3]);
     return out;
   };
-  const auto before = pixelsOf();
+  const auto small = atlas.texture();
+  const auto before = pixelsOf(small);
   s.pixels = 150;
   eng::detail::layoutText("漢字仮名交じり文章ステージ", eng::Font::fallback(), s);
   ASSERT_GT(atlas.size().x, eng::detail::GlyphAtlas::kInitialSize);
-  EXPECT_EQ(pixelsOf(), before);
+  EXPECT_EQ(pixelsOf(atlas.texture()), before);
+  // Rects batched against the smaller picture still match it: the grown atlas is another picture.
+  EXPECT_NE(atlas.texture(), small);
+  EXPECT_EQ(small->width, eng::detail::GlyphAtlas::kInitialSize);
+  EXPECT_EQ(pixelsOf(small), before);
   // A text's kept glyphs point into the old atlas after a wipe; it lays out again.
   eng::Text label;
   label.text = "A";
