@@ -17,7 +17,11 @@ constexpr int kPartialLevels = 4;
 
 int lastLevel(int width, int height) {
   int level = 0;
-  for (; width > 1 || height > 1; ++level) width = std::max(width / 2, 1), height = std::max(height / 2, 1);
+  while (width > 1 || height > 1) {
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    ++level;
+  }
   return level;
 }
 
