@@ -27,11 +27,21 @@ void ImageEdits::mark(PixelRect rect, int imageWidth, int imageHeight) {
   std::fill(columns_.begin() + x0, columns_.begin() + x1, revision_);
 }
 
-PixelRect ImageEdits::since(std::uint64_t revision) const {
-  if (revision >= revision_) return {};
-  const auto [y0, y1] = newerSpan(rows_, revision);
+std::vector<PixelRect> ImageEdits::since(std::uint64_t revision) const {
+  std::vector<PixelRect> out;
+  if (revision >= revision_) return out;
   const auto [x0, x1] = newerSpan(columns_, revision);
-  return {x0, y0, x1 - x0, y1 - y0};
+  const int height = static_cast<int>(rows_.size());
+  for (int y = 0; y < height;) {
+    if (rows_[static_cast<std::size_t>(y)] <= revision) {
+      ++y;
+      continue;
+    }
+    const int top = y;
+    while (y < height && rows_[static_cast<std::size_t>(y)] > revision) ++y;
+    out.push_back({x0, top, x1 - x0, y - top});
+  }
+  return out;
 }
 
 }  // namespace eng

@@ -2,7 +2,8 @@
 // Where a picture edited in place was written, so each GPU copy of it (one per
 // renderer) brings over only what changed since the revision it holds. Each row
 // and column keeps the revision that last wrote it; what changed since a
-// revision is the box of the rows and columns written after it.
+// revision is each run of rows written after it, as wide as the columns
+// written after it.
 #include <cstdint>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
   void mark(PixelRect rect, int imageWidth, int imageHeight);
   // 0 for a picture never edited in place.
   std::uint64_t revision() const { return revision_; }
-  // The box around every pixel written after revision `revision`; empty when none was.
-  PixelRect since(std::uint64_t revision) const;
+  // Boxes, top to bottom and apart, holding every pixel written after revision
+  // `revision`; none when nothing was.
+  std::vector<PixelRect> since(std::uint64_t revision) const;
 
 private:
   std::uint64_t revision_ = 0;

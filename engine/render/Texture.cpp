@@ -88,29 +88,36 @@ std::unique_ptr<Texture> Texture::fromPixels(int width, int height, const std::u
 bool Texture::update(const ImageData& image) {
   const std::uint64_t revision = image.edits.revision();
   if (revision == revision_) return false;
-  const PixelRect changed = image.edits.since(revision_);
+  const std::vector<PixelRect> changed = image.edits.since(revision_);
   revision_ = revision;
   if (changed.empty() || image.width != width_ || image.height != height_ || !image.valid()) return false;
 
   const int last = lastLevel(width_, height_);
   int partial = std::min(kPartialLevels, last);
   const int block = 1 << partial;
-  PixelRect part{0, 0, width_, height_};
+  std::vector<PixelRect> parts;  // GL rows, bottom up
   if (width_ % block == 0 && height_ % block == 0) {
     // Whole blocks of the deepest partial level: each halving then averages
-    // exactly the pixels the full chain did.
-    const int bottom = height_ - changed.y - changed.height, top = height_ - changed.y;
-    part.x = changed.x / block * block;
-    part.y = bottom / block * block;
-    part.width = roundUp(changed.x + changed.width, block) - part.x;
-    part.height = roundUp(top, block) - part.y;
+    // exactly the pixels the full chain did. Bottom-up, blocks may now meet.
+    for (auto c = changed.rbegin(); c != changed.rend(); ++c) {
+      PixelRect p;
+      p.x = c->x / block * block;
+      p.y = (height_ - c->y - c->height) / block * block;
+      p.width = roundUp(c->x + c->width, block) - p.x;
+      p.height = roundUp(height_ - c->y, block) - p.y;
+      if (!parts.empty() && parts.back().y + parts.back().height >= p.y)
+        parts.back().height = std::max(parts.back().y + parts.back().height, p.y + p.height) - parts.back().y;
+      else
+        parts.push_back(p);
+    }
   } else {
     // An odd size folds edge rows into their neighbours; rebuild every level whole.
     partial = last;
+    parts.push_back({0, 0, width_, height_});
   }
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  sendLevels(glRows(image.rgba.data(), width_, height_, part), part.x, part.y, 0, partial, false);
+  for (const PixelRect& p : parts) sendLevels(glRows(image.rgba.data(), width_, height_, p), p.x, p.y, 0, partial, false);
   if (partial < last) {
     // Each pixel of the deeper levels mixes a large part of the picture.
     ImageData deep;

@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EditCase{"WideRectAtTheBottomEdge", 256, 128, {{250, 120, 6, 8}}},
                     EditCase{"TopLeftPixel", 32, 32, {{0, 0, 1, 1}}},
                     EditCase{"TwoFarApartEdits", 512, 512, {{10, 10, 4, 4}, {400, 300, 20, 20}}},
+                    EditCase{"RowRunsMeetingInOneBlock", 64, 64, {{5, 3, 4, 2}, {30, 8, 3, 2}}},
+                    EditCase{"SomeRunsMeetOthersNot", 128, 128, {{0, 0, 2, 2}, {50, 20, 3, 3}, {100, 30, 2, 2}, {7, 120, 1, 1}}},
                     EditCase{"FewerLevelsThanThePartialOnes", 8, 8, {{3, 3, 2, 2}}},
                     EditCase{"OddSizeFoldsEdgeRows", 48, 37, {{3, 30, 10, 7}}},
                     EditCase{"TallNonSquare", 32, 256, {{0, 100, 32, 3}}}),

@@ -95,8 +95,9 @@ TEST(GlyphAtlas, BakingWritesIntoTheHeldPictureAndMarksWhere) {
   const glm::ivec4 r = eng::detail::layoutText("Q", eng::Font::fallback(), s).quads.at(0).atlas;
   ASSERT_EQ(atlas.texture(), held);
   EXPECT_GT(held->edits.revision(), revision);
-  const eng::PixelRect changed = held->edits.since(revision);
-  EXPECT_EQ(changed, (eng::PixelRect{r.x, r.y, r.z, r.w}));
+  const std::vector<eng::PixelRect> parts = held->edits.since(revision);
+  ASSERT_EQ(parts, std::vector<eng::PixelRect>{(eng::PixelRect{r.x, r.y, r.z, r.w})});
+  const eng::PixelRect changed = parts[0];
   int differing = 0;
   for (int y = 0; y < held->height; ++y)
     for (int x = 0; x < held->width; ++x) {
