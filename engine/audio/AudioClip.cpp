@@ -132,7 +132,7 @@ unsigned AudioClip::buffer() {
   auto& device = audio::AudioDevice::instance();
   if (!device.open()) return 0;
   if (buffer_ == 0 || bufferGeneration_ != device.generation()) {
-    buffer_ = device.createBuffer(samplesForMixer());
+    buffer_ = device.createBuffer(samplesForMixer(), file_.empty() ? assetName() : file_.string());
     bufferGeneration_ = device.generation();
   }
   return buffer_;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 
 namespace eng::audio {
@@ -63,10 +65,16 @@ bool AudioDevice::open() {
   return true;
 }
 
-unsigned AudioDevice::createBuffer(Pcm pcm) {
+unsigned AudioDevice::createBuffer(Pcm pcm, const std::string& clipName) {
   if (!open()) return 0;
+  const int channels = pcm.channels, bits = pcm.bits, frequency = pcm.frequency;
+  const std::size_t bytes = pcm.bytes.size();
   const unsigned buffer = mixer_->addBuffer(std::move(pcm));
-  if (buffer == 0) log::errorOnce("audio-buffer", "audio: the mixer cannot play a clip of that layout");
+  if (buffer == 0)
+    log::errorOnce("audio-buffer:" + clipName,
+                   fmt::format("audio: the mixer cannot play the clip '{}' ({} channel(s), {} bits, {} Hz, {} bytes); "
+                               "it stays silent",
+                               clipName, channels, bits, frequency, bytes));
   return buffer;
 }
 

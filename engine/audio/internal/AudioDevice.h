@@ -6,6 +6,7 @@
 // so names from before are known to be stale.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/audio/internal/SoftwareMixer.h"
 
@@ -26,8 +27,9 @@ public:
   // The open output's mixer; only while isOpen().
   SoftwareMixer& mixer() { return *mixer_; }
 
-  // 0 when silent or when the layout is not one the mixer plays.
-  unsigned createBuffer(Pcm pcm);
+  // 0 when silent or when the layout is not one the mixer plays (logged once,
+  // naming `clipName`).
+  unsigned createBuffer(Pcm pcm, const std::string& clipName);
   void deleteBuffer(unsigned buffer);
 
   // Stops the output and drops every buffer and voice.

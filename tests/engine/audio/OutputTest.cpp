@@ -161,7 +161,8 @@ TEST(OutputTest, MixerDecibelsReachTheDiskOutput) {
                            {"GLINTRUN_AUDIO_DIR", dir.string()},
                            {"SDL_AUDIODRIVER", "disk"},
                            {"SDL_DISKAUDIOFILE", (dir / "out.raw").string()}});
-  if (rc == kChildNoOutput) GTEST_SKIP() << "SDL's disk output cannot be opened here";
+  // SDL always has its disk output, so not opening it is a failure, not a skip.
+  ASSERT_NE(rc, kChildNoOutput) << "SDL's disk output did not open";
   ASSERT_EQ(rc, 0);
   for (size_t i = 0; i < std::size(kMixCases); ++i) {
     const MixCase& c = kMixCases[i];
