@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/game/Gcont.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/eventCon.h"
@@ -12,18 +13,14 @@ namespace game {
 
 void warpLvBt::onEnable() {
   const eventCon* ec = eventCon::instance();
-  auto* own = gameObject().getComponent<eng::Image>();
-  eng::GameObject* icon = gameObject().child("Image");
-  auto* inner = icon ? icon->getComponent<eng::Image>() : nullptr;
-  // A first-time player has not met warps yet: the button stays invisible.
-  const bool hidden = ec && ec->playTotalCount == 0;
-  if (hidden) {
-    if (own) own->setEnabled(false);
-    if (inner) inner->setEnabled(false);
-  } else if (own && !own->enabled()) {
-    own->setEnabled(true);
-    if (inner) inner->setEnabled(true);
-  }
+  // A first-time player has not met warps yet: the button, its icon and its
+  // label stay invisible together, so no stray word floats on the title.
+  const bool shown = !(ec && ec->playTotalCount == 0);
+  if (auto* own = gameObject().getComponent<eng::Image>()) own->setEnabled(shown);
+  if (eng::GameObject* icon = gameObject().child("Image"))
+    if (auto* inner = icon->getComponent<eng::Image>()) inner->setEnabled(shown);
+  if (eng::GameObject* label = gameObject().child("label"))
+    if (auto* text = label->getComponent<eng::Text>()) text->setEnabled(shown);
 }
 
 void warpLvBt::warplv() {
