@@ -37,7 +37,17 @@ void I18NText::onCloned(const eng::Component&) {
   fontSub_ = 0;
 }
 
-void I18NText::updt() { startRoutine("dlygo", dlygo()); }
+void I18NText::updt() {
+  // A hidden label runs no routines: it takes the key now and shows it once
+  // shown, rather than coming back with the text it had before.
+  if (!gameObject().activeInHierarchy()) {
+    _key = keygap;
+    _isValidKey = isKey(_key);
+    keyChosenWhileHidden_ = true;
+    return;
+  }
+  startRoutine("dlygo", dlygo());
+}
 
 eng::Routine I18NText::dlygo() {
   co_await eng::waitEndOfFrame();
@@ -57,7 +67,7 @@ void I18NText::_init() {
     _defaultLineSpacing = _text->lineSpacing;
     _defaultFontSize = static_cast<int>(std::lround(_text->fontSize));
     _defaultAlignment = _text->alignment;
-    _key = _text->text;
+    if (!keyChosenWhileHidden_) _key = _text->text;
   }
   _initialized = true;
 

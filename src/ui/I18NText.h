@@ -32,7 +32,8 @@ public:
   void onDestroy() override;
   void onCloned(const eng::Component& source) override;
 
-  // Takes `keygap` as the key at the end of this frame and shows its text.
+  // Takes `keygap` as the key at the end of this frame and shows its text
+  // (a hidden label takes it at once and shows it when shown).
   void updt();
   eng::Routine dlygo();
   void updateTranslation(bool invalidateKey);
@@ -51,6 +52,7 @@ private:
 
   int languageSub_ = 0;
   int fontSub_ = 0;
+  bool keyChosenWhileHidden_ = false;
 };
 
 }  // namespace game

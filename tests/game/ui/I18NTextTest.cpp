@@ -66,6 +66,35 @@ TEST_F(UiGameTest, UpdtSwitchesToTheKeygapAtTheEndOfTheFrame) {
   EXPECT_EQ(shown(t), "초기화 완료");
 }
 
+// A panel's label is often given its key while the panel is still hidden; it
+// must come up with that key, not the one it was made with.
+TEST_F(UiGameTest, UpdtOnAHiddenLabelShowsTheNewKeyWhenShown) {
+  for (const bool shownBefore : {false, true}) {
+    SCOPED_TRACE(shownBefore ? "hidden after showing" : "never shown yet");
+    game::I18NText* t = nullptr;
+    if (shownBefore) {
+      t = label({"^level", "^level"});
+      t->gameObject().setActive(false);
+    } else {
+      eng::GameObject* go = hidden("fresh");
+      go->addComponent<eng::Text>()->text = "^level";
+      t = go->addComponent<game::I18NText>();
+      t->keygap = "^level";
+    }
+    eng::log::LogCapture capture;
+    t->keygap = "^resetComp";
+    t->updt();
+    EXPECT_TRUE(capture.lines().empty()) << capture.lines().front();
+    t->gameObject().setActive(true);
+    EXPECT_EQ(shown(t), "Reset done");
+    frames(1);
+    EXPECT_EQ(shown(t), "Reset done");
+    language("ko");
+    EXPECT_EQ(shown(t), "초기화 완료");
+    language("en");
+  }
+}
+
 TEST_F(UiGameTest, UpdateTranslationSwitchesOnlyWhenTheKeyIsInvalidated) {
   for (const bool invalidate : {false, true}) {
     game::I18NText* t = label({"^level", "^level"});
