@@ -218,8 +218,8 @@ std::vector<Element> arena(int zone, int number, eng::Random& rng) {
                                             "buildUp_ancient_boss", "omega_fortress"};
       out.push_back(at("marble", f.at(0.0f, 0.0f, 0.5f)));
       out.push_back(at("ballTg", f.at(0.0f, 0.0f, 0.0f)));
-      out.push_back(at("vcam_arena", f.at(-8.0f, 0.0f, 9.0f), {32.0f, f.yaw, 0.0f}));
       const std::string boss = kBosses[number % 5];
+      out.push_back(bossArenaCamera(boss, f.at(-8.0f, 0.0f, 9.0f), {32.0f, f.yaw, 0.0f}));
       out.push_back(at(boss, f.at(bossAt, 0.0f, 0.0f), f.euler(180.0f)));
       if (boss == "buildUp_Magma_Boss")
         stalactiteSet(out, f.at(bossAt * 0.5f, 0.0f, 0.0f), f.at(bossAt * 0.25f, 0.5f * f.halfWidth, 0.0f), f.yaw);

@@ -21,6 +21,10 @@ std::vector<Element> warpRide() {
           at("rr_endCheck", {0.0f, kTubeRadius, 480.0f})};
 }
 
+Element bossArenaCamera(const std::string& boss, eng::Vec3 position, eng::Vec3 euler) {
+  return at(boss == "omega_fortress" ? "vcam_omgBoss" : "vcam_arena", position, euler);
+}
+
 void stalactiteSet(std::vector<Element>& out, eng::Vec3 marker, eng::Vec3 button, float yaw) {
   static const std::string kGroup = "set_stalactite";
   Element group = at(kGroup, marker);

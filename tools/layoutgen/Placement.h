@@ -39,6 +39,10 @@ inline Element perspectiveCamera(eng::Vec3 position, eng::Vec3 euler, float fov)
   return e;
 }
 
+// A boss arena's own virtual camera, placed at `position` looking along
+// `euler`: the omega fortress's one also takes up every new marble.
+Element bossArenaCamera(const std::string& boss, eng::Vec3 position, eng::Vec3 euler);
+
 // The magma boss's stalactite set: the marker on the boss's way, the
 // stalactite hanging 6 units over it and the floor switch that drops it,
 // grouped so the switch finds its target among its siblings.

@@ -129,7 +129,7 @@ std::vector<Element> bossArena(int zone) {
                            scaled(at(floorOf(zone), {0.0f, 0.0f, 0.0f}), {3.0f, 1.0f, 3.0f}),
                            at("marble", {0.0f, 0.5f, -6.0f}),
                            at("ballTg", {0.0f, 0.0f, -6.0f}),
-                           at("vcam_arena", {0.0f, 9.0f, -14.0f}, {32.0f, 0.0f, 0.0f}),
+                           bossArenaCamera(themeOf(zone).boss, {0.0f, 9.0f, -14.0f}, {32.0f, 0.0f, 0.0f}),
                            at(themeOf(zone).boss, {0.0f, 0.0f, 8.0f}, {0.0f, 180.0f, 0.0f})};
   // The boss walks at the marble over the marker; the switch lies beside the shot's way.
   if (themeOf(zone).boss == "buildUp_Magma_Boss") stalactiteSet(out, {0.0f, 0.0f, 2.0f}, {2.5f, 0.0f, -1.0f}, 0.0f);
