@@ -14,6 +14,7 @@
 #include "src/boss/buildUp_boss.h"
 #include "src/boss/buildUp_magma_upper.h"
 #include "src/boss/buildUp_omega_elevator.h"
+#include "src/boss/droppedCoin.h"
 #include "src/boss/hpBar.h"
 #include "src/boss/set_button.h"
 #include "src/boss/weapon.h"
@@ -246,6 +247,7 @@ void registerGameTypes() {
   eng::TypeRegistry::get<set_button>();
   eng::TypeRegistry::get<buildUp_boss>();
   eng::TypeRegistry::get<buildUp_magma_upper>();
+  eng::TypeRegistry::get<droppedCoin>();
   eng::TypeRegistry::get<buildUp_omega_elevator>();
   eng::TypeRegistry::get<buildUp_cmFollowCam_omgBoss>();
 }

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "src/audio/audioCl.h"
 #include "src/boss/BossNumbers.h"
+#include "src/boss/droppedCoin.h"
 #include "src/camera/camShake.h"
 #include "src/game/eventCon.h"
 #include "src/marble/MarbleScene.h"
@@ -63,6 +64,7 @@ eng::GameObject* dropCoin(eng::Vec3 at, CoinDrop how) {
     rb->addForce({rng.range(-0.015f, 0.015f), rng.range(0.035f, 0.05f), rng.range(-0.015f, 0.015f)},
                  eng::ForceMode::Impulse);
   }
+  coin->addComponent<droppedCoin>();
   const auto* clips = coin->getComponent<audioCl>();
   eng::GameObject* cam = marble::mainCameraObject();
   auto* source = cam ? cam->getComponent<eng::AudioSource>() : nullptr;

@@ -24,8 +24,8 @@ eng::GameObject* bigBang(eng::Vec3 at, eng::Quat rotation, float sizeFactor = 1)
 void playEffectSound(eng::GameObject* effect, float volume);
 void shakeMainCamera(float strength);
 
-// One coin thrown up from `at` under "basic"; its own layer keeps it from
-// colliding with other coins and bosses.
+// One coin thrown up from `at` under "basic", its collider off; it comes to
+// rest on the scenery it falls onto.
 struct CoinDrop {
   bool onCoinLayer = true;
   float volume = 0.5f;

@@ -1,0 +1,21 @@
+#pragma once
+// A coin a defeated boss throws out. Its own collider is off, so it never
+// knocks marbles, bosses or other coins about; instead it stops on the first
+// solid piece of scenery under it, where the player can see it, rather than
+// falling through the floor.
+#include "engine/core/Reflection.h"
+
+namespace game {
+
+class droppedCoin final : public eng::Component {
+public:
+  void fixedUpdate() override;
+
+  static void reflect(eng::TypeBuilder<droppedCoin>& b);
+
+private:
+  // How far the coin's lowest point lies below its origin, as it is turned and scaled.
+  float restHeight() const;
+};
+
+}  // namespace game
