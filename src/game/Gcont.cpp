@@ -292,10 +292,12 @@ eng::Routine Gcont::itemiapcont() {
 
 void Gcont::Rubble(eng::GameObject* piece, eng::GameObject* colObj, float dftSize, eng::Vec3 spawnPosi) {
   if (!piece || !colObj) return;
-  if (auto* ps = piece->getComponent<eng::ParticleSystem>()) {
+  eng::GameObject* debris = eng::instantiate(*piece, spawnPosi, transform().rotation(), bas ? &bas->transform() : nullptr);
+  // The copy takes the broken thing's look; the template stays as authored for
+  // everything else that spawns it.
+  if (auto* ps = debris->getComponent<eng::ParticleSystem>()) {
     if (auto* r = colObj->getComponent<eng::MeshRenderer>()) ps->material = r->sharedMaterial();
   }
-  eng::GameObject* debris = eng::instantiate(*piece, spawnPosi, transform().rotation(), bas ? &bas->transform() : nullptr);
   // The authored size belongs to a positive height; anything else would divide by zero.
   if (!(dftSize > 0)) {
     eng::log::error("Rubble: reference height {} is not positive; debris keeps its authored size", dftSize);

@@ -110,6 +110,7 @@ TEST_F(RubbleTest, DebrisScalesWithTheBrokenObjectsHeight) {
   EXPECT_FLOAT_EQ(dust->startSizeMultiplier, 2.0f);
   EXPECT_EQ(dust->maxParticles, 14);
   EXPECT_EQ(root->material.get(), block->getComponent<eng::MeshRenderer>()->sharedMaterial());
+  EXPECT_EQ(piece->getComponent<eng::ParticleSystem>()->material.get(), nullptr) << "the template keeps its own look";
 }
 
 TEST_F(RubbleTest, ParticleCountsRoundDown) {
