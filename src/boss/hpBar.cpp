@@ -5,8 +5,14 @@
 #include "src/marble/MarbleScene.h"
 
 namespace game {
+namespace {
+constexpr const char* kBacking = "hpbBack";
+}  // namespace
 
-void hpBar::start() { measure(); }
+void hpBar::start() {
+  measure();
+  if (const eng::Transform* parent = transform().parent()) backing_ = parent->gameObject().child(kBacking);
+}
 
 // A boss may report hits before the bar's own start, so whichever comes first reads the authored width.
 void hpBar::measure() {
@@ -16,7 +22,13 @@ void hpBar::measure() {
 }
 
 void hpBar::update() {
-  if (const eng::GameObject* cam = marble::mainCameraObject()) transform().setRotation(cam->transform().rotation());
+  const eng::GameObject* cam = marble::mainCameraObject();
+  if (!cam) return;
+  const eng::Quat facing = cam->transform().rotation();
+  transform().setRotation(facing);
+  if (!backing_) return;
+  backing_->transform().setRotation(facing);
+  backing_->transform().setPosition(transform().position() + facing * eng::Vec3{0, 0, kBackingGap});
 }
 
 void hpBar::hpCheck() {

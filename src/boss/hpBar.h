@@ -1,6 +1,8 @@
 #pragma once
 // The bar over a boss: its width follows the boss's hit points, and it turns
-// with the main camera every frame so it always reads flat on the screen.
+// with the main camera every frame so it always reads flat on the screen. Its
+// sibling "hpbBack", a dark plate at the full width, turns with it just behind
+// it, so an emptying bar still reads as a bar.
 #include "engine/core/Reflection.h"
 
 namespace game {
@@ -22,9 +24,13 @@ public:
 
   static void reflect(eng::TypeBuilder<hpBar>& b);
 
+  // How far behind the bar, away from the camera, its backing sits.
+  static constexpr float kBackingGap = 0.02f;
+
 private:
   void measure();
   bool measured_ = false;
+  eng::Ref<eng::GameObject> backing_;
 };
 
 }  // namespace game

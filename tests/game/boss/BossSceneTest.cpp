@@ -1,7 +1,8 @@
 // Bosses, switches and projectiles in a bare live scene: a broken reference
 // (missing target, effect template or parent) is said once and changes
-// nothing else; switches that wait for each other; and a boss or missile
-// destroyed while its routines wait leaves none behind.
+// nothing else; switches that wait for each other; a boss or missile
+// destroyed while its routines wait leaves none behind; and the bars over
+// the bosses with their backings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -260,6 +261,38 @@ TEST_F(BossScene, TheBarTurnsWithTheCameraAndKeepsItsHeightAsItShrinks) {
   const auto* hp = bar->getComponent<hpBar>();
   EXPECT_FLOAT_EQ(bar->transform().localScale().x, authored.x * static_cast<float>(hp->acthp) / static_cast<float>(hp->orhp));
   EXPECT_EQ(bar->transform().localScale().y, authored.y);
+}
+
+TEST_F(BossScene, EveryBossBarHasADarkBackingAtFullWidthJustBehindIt) {
+  eng::GameObject* cam = scene.createObject("MainCamera", {0, 10, -13}, eng::quatFromEuler({38, 20, 0}));
+  cam->setTag("MainCamera");
+  for (const char* name : {"boss_basic", "robot", "buildUp_Forest_boss", "buildUp_Ice_Boss", "buildUp_Magma_Boss",
+                           "buildUp_ancient_boss", "omega_fortress"}) {
+    SCOPED_TRACE(name);
+    eng::GameObject* fighter = scene.instantiate(*eng::Templates::find(name), {0, 0, 3}, eng::quatFromEuler({0, 130, 0}),
+                                                 &basic->transform());
+    frames(2);
+    const auto bars = fighter->getComponentsInChildren<hpBar>(true);
+    ASSERT_EQ(bars.size(), 1u);
+    hpBar* bar = bars.front();
+    eng::GameObject* back = bar->transform().parent()->gameObject().child("hpbBack");
+    ASSERT_NE(back, nullptr);
+    const eng::Vec3 fullBar = bar->transform().lossyScale();
+    const eng::Vec3 backSize = back->transform().lossyScale();
+    EXPECT_GT(backSize.x, fullBar.x);
+    EXPECT_GT(backSize.y, fullBar.y);
+    bar->acthp = 0;
+    bar->hpCheck();
+    cam->transform().setRotation(eng::quatFromEuler({30, -15, 0}));
+    frames(1);
+    EXPECT_EQ(bar->transform().localScale().x, 0) << "the bar is empty";
+    EXPECT_EQ(back->transform().lossyScale(), backSize) << "its backing is not";
+    EXPECT_LT(eng::angleBetween(back->transform().rotation(), cam->transform().rotation()), 0.01f);
+    const eng::Vec3 behind = cam->transform().rotation() * eng::Vec3{0, 0, hpBar::kBackingGap};
+    EXPECT_LT(glm::distance(back->transform().position(), bar->transform().position() + behind), 1e-4f);
+    eng::destroy(fighter);
+    frames(1);
+  }
 }
 
 }  // namespace
