@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kOwnedMark = "bought";
 constexpr const char* kDefaultSkin = "marble";
 constexpr std::string_view kCarAsAuthored = "rr_car_basic";
+// The shop panel is closed at start, so the list is reached through it.
+constexpr const char* kCollectionList = "CanvasIap/iap/mbColleContent";
 
 }  // namespace
 
@@ -39,6 +41,14 @@ std::string wornSkin() {
 void recordOwned(const std::string& skin) {
   eng::playerPrefs().setString(skin, kOwnedMark);
   eng::playerPrefs().save();
+  offerOwnedSkins();
+}
+
+void offerOwnedSkins() {
+  eng::GameObject* list = eng::find(kCollectionList);
+  if (!list) return;
+  for (eng::Transform* button : list->transform().children())
+    button->gameObject().setActive(ownsSkin(button->gameObject().name()));
 }
 
 eng::GameObject* showPreview(std::string_view skin, eng::Vec3 at, eng::Quat rotation, eng::Transform* parent) {

@@ -20,8 +20,12 @@ namespace game::economy {
 bool ownsSkin(std::string_view skin);
 // The stored skin choice, "marble" when none was made.
 std::string wornSkin();
-// Marks the skin owned and writes the store at once.
+// Marks the skin owned, writes the store at once and offers the skin in the
+// shop's collection list.
 void recordOwned(const std::string& skin);
+// Shows in the shop's collection list ("mbColleContent", its buttons named by
+// skin resource) exactly the skins the player owns.
+void offerOwnedSkins();
 
 // The template a skin is made from. The car pseudo-skin "rr_car_basic" is
 // the car as authored, so it is made from the rider the car comes with.

@@ -23,6 +23,8 @@ void iapOnoff::onEnable() {
   if (iapBack) iapBack->setActive(true);
   for (eng::GameObject* okk = eng::find("okk"); okk; okk = eng::find("okk")) okk->setActive(false);
   if (eng::GameObject* old = eng::find(economy::kPreviewName)) eng::destroy(old);
+  // Ownership may have changed since the shop was last open (a reset erases it).
+  economy::offerOwnedSkins();
   startRoutine("fadeIn", fadeIn());
 }
 

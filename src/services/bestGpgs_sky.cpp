@@ -16,6 +16,7 @@
 namespace game {
 namespace {
 constexpr const char* kNoServiceMarker = "ngpgs";
+constexpr const char* kSignInButton = "CanvasTop/settingBox/ggplayAlog";
 constexpr const char* kRewardEffect = "particleExplosion_gemGoodsEft";
 constexpr const char* kAuthenticating = "Authenticating...";
 constexpr const char* kAuthenticated = "Successfully authenticated";
@@ -25,6 +26,8 @@ constexpr int kFullProgress = 100;
 void showNotice(const char* panelPath, const char* key) {
   eng::GameObject* panel = eng::find(panelPath);
   if (!panel) return;
+  // In front of the panel it was asked from: the sign-out question comes from the settings.
+  panel->transform().setAsLastSibling();
   panel->setActive(true);
   scene::setTextKey(panel->child("messageText"), key);
 }
@@ -38,7 +41,8 @@ void bestGpgs_sky::start() {
   const eventCon* ec = eventCon::instance();
   if (ec && ec->gameCount <= 1) lgn();
   mainCam = eng::find("MainCamera");
-  if (eng::GameObject* button = eng::find("ggplayAlog")) lick = scene::componentOf(button, "camEft");
+  // The settings panel is closed at start, so the button is reached through it.
+  if (eng::GameObject* button = eng::find(kSignInButton)) lick = scene::componentOf(button, "camEft");
 }
 
 void bestGpgs_sky::signIn(std::function<void()> then) {
