@@ -37,6 +37,17 @@ std::uint64_t autoSeed(const GameObject& go) {
   return fnv(&p, sizeof p, fnv(go.name().data(), go.name().size()));
 }
 
+// Particles are not lit. A lit surface's glow is much of what it shows (a dark
+// block with a bright emission reads as bright), so debris tinted from one
+// takes its colour plus its glow; unlit materials are drawn as their colour.
+Vec4 tintOf(const Material* m) {
+  if (!m) return Vec4(1);
+  Vec4 tint = m->color().vec();
+  if (m->shader() == ShaderKind::Lit && m->hasProperty("_EmissionColor"))
+    tint = Vec4(glm::min(Vec3(tint) + Vec3(m->getColor("_EmissionColor").vec()), Vec3(1)), tint.w);
+  return tint;
+}
+
 }  // namespace
 
 Json Codec<ParticleShape>::toJson(ParticleShape s) { return detail::enumToJson<ParticleShape>(s, kShapeNames); }
@@ -145,7 +156,7 @@ void ParticleSystem::simulate(float dt) {
 ParticleBatch ParticleSystem::toBatch() const {
   ParticleBatch b;
   b.layers = 1u << gameObject().layer();
-  const Vec4 tint = material ? material->color().vec() : Vec4(1);
+  const Vec4 tint = tintOf(material.get());
   if (material) {
     b.texture = material->mainTexture;
     b.additive = material->additive;

@@ -1,5 +1,7 @@
 // CPU particles: emission amounts and caps, the play / stop life cycle with
 // children, repeatable streams, and what the renderer is handed.
+#include <optional>
+
 #include "RenderSceneTest.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
@@ -158,6 +160,38 @@ TEST_F(ParticleSystemTest, BatchCarriesSizeMultiplierFadeAndWorldPlacement) {
   EXPECT_LT(b.colors.front().w, b.colors.back().w);
   EXPECT_GT(b.colors.back().w, 0.9f);
   EXPECT_EQ(b.colors.front().x, 1.0f);
+}
+
+// Debris takes the material of what broke; a glowing block must not turn into
+// dark debris just because particles are not lit.
+TEST_F(ParticleSystemTest, BatchColourIsTheMaterialsColourWithALitSurfacesGlow) {
+  struct Case {
+    const char* name;
+    eng::ShaderKind shader;
+    eng::Color color;
+    std::optional<eng::Color> emission;
+    glm::vec4 shown;
+  };
+  const Case cases[] = {
+      {"lit without glow", eng::ShaderKind::Lit, {0.2f, 0.4f, 0.6f, 1}, std::nullopt, {0.2f, 0.4f, 0.6f, 1}},
+      {"lit with glow", eng::ShaderKind::Lit, {0.2f, 0.1f, 0.3f, 0.5f}, eng::Color{0.7f, 0.5f, 0.1f, 1}, {0.9f, 0.6f, 0.4f, 0.5f}},
+      {"glow past white is capped", eng::ShaderKind::Lit, {0.8f, 0.8f, 0.8f, 1}, eng::Color{0.5f, 0.1f, 0, 1}, {1, 0.9f, 0.8f, 1}},
+      {"unlit keeps its colour", eng::ShaderKind::Unlit, {1, 0.9f, 0.6f, 1}, eng::Color{1, 0.8f, 0.4f, 1}, {1, 0.9f, 0.6f, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Material m(c.shader);
+    m.setColor(c.color);
+    if (c.emission) m.setColor("_EmissionColor", *c.emission);
+    ParticleSystem* p = make(c.name, true);
+    p->fadeOut = false;
+    p->material = eng::Ref<eng::Material>(&m);
+    run(*p, 0.2f);
+    const eng::ParticleBatch b = p->toBatch();
+    ASSERT_FALSE(b.colors.empty());
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(b.colors.front()[k], c.shown[k], 1e-5) << "channel " << k;
+    p->material = {};
+  }
 }
 
 TEST_F(ParticleSystemTest, GravityPullsWorldParticlesDown) {
