@@ -66,7 +66,10 @@ void buttonMbChan::mbChan() {
     st.setString(prefs::kMarbleN, mbn);
     // In a run the marble rides in the car, as the stage builder seats it.
     eng::GameObject* car = eng::find("rr_Car");
-    marble::spawn(mbn, mbPosi, transform().rotation(), car ? &car->transform() : bas.get(), true);
+    eng::GameObject* fresh =
+        marble::spawn(mbn, mbPosi, transform().rotation(), car ? &car->transform() : bas.get(), true);
+    // On an arena the new marble waits on the launcher's layer, as the one it replaces did.
+    if (fresh && !car) marble::seatOnLauncherLayer(*fresh);
   } else {
     scene::playUiSound(root, "bt2");
     if (parent != kPanel) st.setString(prefs::kMarbleN, name);
