@@ -15,6 +15,7 @@
 #include "engine/platform/AdConsent.h"
 #include "engine/platform/RewardedAds.h"
 #include "src/economy/Payment.h"
+#include "src/economy/SkinShop.h"
 #include "src/game/PrefKeys.h"
 #include "src/game/SceneAccess.h"
 #include "src/game/eventCon.h"
@@ -26,7 +27,6 @@ constexpr const char* kUnusedUnit = "unused";
 constexpr const char* kCoinGem = "rr_gem_rwd";
 constexpr const char* kPreviewName = "objitemui";
 constexpr const char* kPreviewRoll = "rollobj";
-constexpr const char* kRollController = "animator/TavrelNewLogo";
 constexpr const char* kDefaultSkin = "marble";
 constexpr float kCoinDelay = 0.5f;
 constexpr float kCoinStep = 0.2f;
@@ -272,7 +272,7 @@ eng::Routine AdManager::bosangEft(std::string nm) {
   if (!roll) {
     roll = eng::Scene::active().createObject(kPreviewRoll, uiobposi, eng::Quat{1, 0, 0, 0}, basi.get());
     auto* animator = roll->addComponent<eng::Animator>();
-    animator->controller = eng::Assets::get<eng::AnimatorController>(kRollController);
+    animator->controller = eng::Assets::get<eng::AnimatorController>(economy::kPreviewController);
   }
   eng::GameObject* preview = marble::spawn(previewResource(nm), uiobposi, transform().rotation(), &roll->transform());
   if (!preview) co_return;

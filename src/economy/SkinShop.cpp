@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -62,6 +64,10 @@ eng::GameObject* showPreview(std::string_view skin, eng::Vec3 at, eng::Quat rota
   p->setName(kPreviewName);
   p->setTag("Untagged");
   if (auto* body = p->getComponent<eng::Rigidbody>()) eng::Scene::active().destroy(*body);
+  // The preview turns on its stand so the whole skin shows.
+  auto* animator = p->getComponent<eng::Animator>();
+  if (!animator) animator = p->addComponent<eng::Animator>();
+  animator->controller = eng::Assets::get<eng::AnimatorController>(kPreviewController);
   p->setLayerRecursively(kPreviewLayer);
   return p;
 }

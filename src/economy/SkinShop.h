@@ -35,6 +35,8 @@ const eng::GameObject* skinSource(std::string_view skin);
 // Layer the over-interface camera draws.
 inline constexpr int kPreviewLayer = 14;
 inline constexpr const char* kPreviewName = "objitemui";
+// The slow turn previews are shown with, on their stand.
+inline constexpr const char* kPreviewController = "animator/TavrelNewLogo";
 
 // Replaces any preview with a copy of the skin at `at`, as a child of
 // `parent`: untagged, without its rigid body, on the preview layer. Null when
