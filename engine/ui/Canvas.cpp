@@ -36,7 +36,9 @@ float Canvas::scaleFactorFor(glm::ivec2 screen) const {
   const float w = std::log2(static_cast<float>(std::max(screen.x, 1)) / ref.x);
   const float h = std::log2(static_cast<float>(std::max(screen.y, 1)) / ref.y);
   const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  return std::exp2(w + (h - w) * m);
+  const float matched = std::exp2(w + (h - w) * m);
+  if (!(minReferenceHeight > 0.0f)) return matched;
+  return std::min(matched, static_cast<float>(std::max(screen.y, 1)) / minReferenceHeight);
 }
 
 Camera* Canvas::drawingCamera() const {
@@ -61,6 +63,7 @@ void Canvas::reflect(TypeBuilder<Canvas>& b) {
       .field("worldCamera", &Canvas::worldCamera)
       .field("referenceResolution", &Canvas::referenceResolution)
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .field("minReferenceHeight", &Canvas::minReferenceHeight)
       .method("scaleFactor", &Canvas::scaleFactor);
 }
 

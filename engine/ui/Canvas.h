@@ -40,6 +40,10 @@ public:
   Ref<Camera> worldCamera;
   Vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0.5f;
+  // The least height, in reference units, the layout needs (0: none). A screen
+  // much wider than the reference shape would otherwise scale a portrait
+  // layout so large that its panels run off the top and bottom.
+  float minReferenceHeight = 0.0f;
 
   // Screen pixels per reference unit on a screen of `screen` pixels.
   float scaleFactorFor(glm::ivec2 screen) const;

@@ -58,6 +58,7 @@ struct ScreenCase {
   const char* name;
   glm::ivec2 screen;
   float scale;  // 1080 x 1920 matched half by width, half by height (in log scale)
+  float minHeight = 0;  // the canvas's minReferenceHeight
 };
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -66,6 +67,7 @@ class ScreenResize : public UiTest, public ::testing::WithParamInterface<ScreenC
 // The same layout after the window changes size: corner and stretched elements.
 TEST_P(ScreenResize, KeepsAnchorsAndScalesUnits) {
   eng::GameObject* c = canvas("Canvas");
+  c->getComponent<eng::Canvas>()->minReferenceHeight = GetParam().minHeight;
   eng::GameObject* corner = element("corner", c, {{1, 1}, {1, 1}, {1, 1}, {-50, -50}, {100, 100}});
   eng::GameObject* band = element("band", c, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-100, 200}});
   layout();
@@ -83,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenResize,
                                            ScreenCase{"DefaultWindow", {540, 960}, 0.5f},
                                            ScreenCase{"Square", {1080, 1080}, 0.75f},
                                            ScreenCase{"WideAndShort", {2160, 960}, 1.0f},
-                                           ScreenCase{"Tiny", {108, 192}, 0.1f}),
+                                           ScreenCase{"Tiny", {108, 192}, 0.1f},
+                                           // A least height only ever scales down, and only screens too short for it.
+                                           ScreenCase{"TallEnoughForTheLeastHeight", {540, 960}, 0.5f, 1440},
+                                           ScreenCase{"LandscapeFitsTheLeastHeight", {960, 540}, 0.375f, 1440},
+                                           ScreenCase{"WideAndShortFitsTheLeastHeight", {2160, 960}, 0.6f, 1600}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiTest, ChildFollowsParentRectAndScale) {
