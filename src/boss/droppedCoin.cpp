@@ -13,11 +13,14 @@
 
 namespace game {
 
-float droppedCoin::restHeight() const {
-  const auto* filter = gameObject().getComponent<eng::MeshFilter>();
-  const auto mesh = filter ? filter->meshData() : nullptr;
-  if (!mesh) return 0;
-  const eng::MeshBounds b = eng::meshBounds(*mesh);
+float droppedCoin::restHeight() {
+  // The mesh does not change while the coin falls, so its bounds are read once.
+  if (!bounds_) {
+    const auto* filter = gameObject().getComponent<eng::MeshFilter>();
+    const auto mesh = filter ? filter->meshData() : nullptr;
+    bounds_ = mesh ? eng::meshBounds(*mesh) : eng::MeshBounds{};
+  }
+  const eng::MeshBounds& b = *bounds_;
   float lowest = 0;
   for (int corner = 0; corner < 8; ++corner) {
     const eng::Vec3 local{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,

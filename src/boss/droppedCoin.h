@@ -3,7 +3,10 @@
 // knocks marbles, bosses or other coins about; instead it stops on the first
 // solid piece of scenery under it, where the player can see it, rather than
 // falling through the floor.
+#include <optional>
+
 #include "engine/core/Reflection.h"
+#include "engine/render/MeshData.h"
 
 namespace game {
 
@@ -15,7 +18,9 @@ public:
 
 private:
   // How far the coin's lowest point lies below its origin, as it is turned and scaled.
-  float restHeight() const;
+  float restHeight();
+
+  std::optional<eng::MeshBounds> bounds_;  // the mesh's, in its own space
 };
 
 }  // namespace game
